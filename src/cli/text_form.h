@@ -1,0 +1,25 @@
+// Plain-text forms of a puzzle for the command line, and the file reader the commands share.
+#pragma once
+
+#include <string>
+
+#include "model/puzzle.h"
+
+// The character of one cell code: '?' undecided, '.' blank, '0'-'9' then 'a'-'z' for colours,
+// '#' for a colour index beyond those.
+char CellChar(int code);
+
+// The grid as `height` lines of `width` characters, each line ending in '\n'.
+std::string FormatGrid(const Puzzle &puzzle);
+
+// One clue list as "L/C L/C ..." (empty for a line with no clues).
+std::string FormatClues(const ClueLine &line);
+
+// The whole report of `kelmora-cli info`.
+std::string FormatInfo(const Puzzle &puzzle);
+
+// Reads a puzzle file. A file of zero bytes is the empty 0 x 0 puzzle. On success returns 0
+// and fills `out`; otherwise returns the exit code to use (3) and puts the message for the
+// user in `error` (the load error text, or the system's reason when the file cannot be
+// opened), leaving `out` untouched.
+int ReadPuzzleFile(const char *path, Puzzle &out, std::string &error);
