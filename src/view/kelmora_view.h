@@ -1,0 +1,116 @@
+// The puzzle view: clue areas and grid laid out in cells, zoom, selections, drawing, printing.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QPoint>
+#include <QRect>
+#include <array>
+#include <optional>
+
+#include "model/puzzle.h"
+#include "view/view_cells.h"
+
+class CCmdUI;
+class CColorPalette;
+class CCommandTable;
+class CKelmoraDoc;
+class CMainFrame;
+class QPainter;
+class QPrinter;
+
+class CKelmoraView : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    // pFrame may be null (a view on its own, as in tests): then no frame services are used.
+    CKelmoraView(CKelmoraDoc *pDoc, CMainFrame *pFrame, QWidget *parent = nullptr);
+    ~CKelmoraView() override;
+
+    CKelmoraDoc *GetDocument() const { return m_pDoc; }
+    // A document is attached and its puzzle is at least 1 x 1.
+    bool HasPuzzle() const;
+
+    // Called after a new or opened document: fresh zoom, selections, colour and highlight.
+    void OnInitialUpdate();
+    // The document changed: lay out again and repaint everything.
+    void OnUpdate();
+    // Binds the commands this view handles.
+    void BindCommands(CCommandTable &table);
+
+    // --- layout and geometry (view cells) ---
+    bool UpdateLayout();
+    CellRect GetSelectionRect() const;
+    void ClampSelection();
+    void InvalidateCells(const CellRect &r);
+    void SetHighlight(const CellRect &r, bool now);
+    void EnsureCursorVisible();
+    // Scroll position of the picture in pixels.
+    QPoint ScrollPosition() const;
+    void ScrollToPosition(const QPoint &pos);
+    // View cell under a viewport point.
+    CellPoint PointToCell(const QPoint &client) const;
+    // Area and area point of a press, or nothing on the corner block and beyond the picture.
+    std::optional<AreaHit> HitTest(const QPoint &client) const;
+    // A viewport point in the coordinates of the active area, without range test (dragging).
+    CellPoint DragPointToArea(const QPoint &client) const;
+    // Pixel rectangle of view cells in picture coordinates.
+    QRect CellsToPixels(const CellRect &r) const;
+
+    // --- zoom ---
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnUpdateZoomIn(CCmdUI &cmdUI) const;
+    void OnUpdateZoomOut(CCmdUI &cmdUI) const;
+    bool CanZoomIn() const;
+    bool CanZoomOut() const;
+
+    // --- drawing ---
+    // What one drawing pass paints on: screen or paper, and which part of the picture.
+    struct DrawTarget
+    {
+        bool printing = false;
+        QRect clipBox;    // logical coordinates: pixels of the picture, or 0.1 mm on paper
+        QRect clientRect; // screen only: the visible part of the picture
+    };
+    void OnDraw(QPainter &painter, const DrawTarget &target) const;
+    void DrawFrame(QPainter &painter, const CellRect &r) const;
+
+    // --- printing ---
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+    // Draws the one page of the puzzle on a printer that is ready to print.
+    void PrintPuzzle(QPrinter &printer) const;
+
+    // --- state ---
+    int m_nCurColor = 0;
+    Extent m_sizeCell{16, 16};
+    Extent m_sizeClueArea;
+    Extent m_sizeGrid;
+    Extent m_sizeAll;
+    CellRect m_rectHighlight;
+    int m_nArea = AREA_COLUMN_CLUES;
+    std::array<AreaSelection, AREA_COUNT> m_sel{};
+
+signals:
+    // The set of enabled commands may have changed (zoom level, active area).
+    void CommandStateChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    const Puzzle *CurrentPuzzle() const;
+    const CColorPalette *ScreenPalette() const;
+    void UpdateScrollBars();
+    void Zoom(int step);
+    void PostAnalysisStart();
+
+    CKelmoraDoc *m_pDoc = nullptr;
+    CMainFrame *m_pFrame = nullptr;
+    CCommandTable *m_pCommands = nullptr;
+};
