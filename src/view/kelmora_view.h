@@ -80,8 +80,8 @@ public:
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
-    // Draws the one page of the puzzle on a printer that is ready to print.
-    void PrintPuzzle(QPrinter &printer) const;
+    // Draws the one page of the puzzle; false when the printer could not be started.
+    bool PrintPuzzle(QPrinter &printer) const;
 
     // --- state ---
     int m_nCurColor = 0;

@@ -1,0 +1,47 @@
+// The pens, colours and clue font one drawing pass of the view uses.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPen>
+#include <vector>
+
+#include "model/puzzle.h"
+
+class CColorPalette;
+
+// Brightness of a clue colour: 2R + 4G + B. Numbers on colours of 896 and above are black.
+constexpr int ClueBrightness(ColorRef c)
+{
+    return 2 * RedOf(c) + 4 * GreenOf(c) + BlueOf(c);
+}
+constexpr int CLUE_TEXT_BLACK_FROM = 896;
+
+// Side of the light-grey mark in an undecided cell of the given size: the cell minus 3/8 of
+// it on each side.
+constexpr int UndecidedMarkSize(int cellSize)
+{
+    return cellSize - 2 * (3 * cellSize / 8);
+}
+
+class ViewDrawTools
+{
+public:
+    // palette: the screen palette colours are mapped to, or null for plain colours (paper).
+    ViewDrawTools(const Puzzle &puzzle, Extent cell, const CColorPalette *palette);
+
+    // The font of the clue numbers: as tall as a cell, half a cell wide per character.
+    static QFont ClueFont(Extent cell);
+
+    QPen darkPen;  // every fifth grid line
+    QPen lightPen; // the other grid lines
+    QPen edgePen;  // edges of the picture and of its areas
+    QFont font;
+
+    // Fill of colour index k, or null when k is not a registered colour.
+    const QColor *ColorFill(int index) const;
+    const QColor &UndecidedFill() const { return m_fills[0]; }
+
+private:
+    std::vector<QColor> m_fills; // 0: undecided mark, k + 1: colour k
+};

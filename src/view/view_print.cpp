@@ -1,0 +1,77 @@
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+
+#include "app/kelmora_app.h"
+#include "view/kelmora_view.h"
+
+namespace {
+
+// Paper is drawn in units of 0.1 mm: 30 units a cell, 100 units of margin.
+constexpr double UNITS_PER_INCH = 254.0;
+constexpr int PAPER_MARGIN = 100;
+
+int PreviewPageCount()
+{
+    const CKelmoraApp *app = CKelmoraApp::Instance();
+    const int pages = app ? app->PreviewPages() : 0;
+    return pages == 2 ? 2 : 1;
+}
+
+void StorePreviewPageCount(int pages)
+{
+    if (CKelmoraApp *app = CKelmoraApp::Instance())
+        app->SetPreviewPages(pages);
+}
+
+} // namespace
+
+bool CKelmoraView::PrintPuzzle(QPrinter &printer) const
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+    const double scale = printer.resolution() / UNITS_PER_INCH;
+    painter.scale(scale, scale);
+    painter.translate(PAPER_MARGIN, PAPER_MARGIN);
+    DrawTarget target;
+    target.printing = true;
+    target.clipBox = QRect(0, 0, static_cast<int>(printable.width() * 10),
+                           static_cast<int>(printable.height() * 10));
+    // One page: a picture larger than the paper is cut at its edge.
+    OnDraw(painter, target);
+    return painter.end();
+}
+
+void CKelmoraView::OnFilePrint()
+{
+    QPrinter &printer = CKelmoraApp::Printer();
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, 1);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PrintPuzzle(printer);
+}
+
+void CKelmoraView::OnFilePrintDirect()
+{
+    PrintPuzzle(CKelmoraApp::Printer());
+}
+
+void CKelmoraView::OnFilePrintPreview()
+{
+    QPrintPreviewDialog dialog(&CKelmoraApp::Printer(), this);
+    QPrintPreviewWidget *preview = dialog.findChild<QPrintPreviewWidget *>();
+    if (preview && PreviewPageCount() == 2)
+        preview->setViewMode(QPrintPreviewWidget::FacingPagesView);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter *printer) { PrintPuzzle(*printer); });
+    dialog.exec();
+    if (preview)
+        StorePreviewPageCount(
+            preview->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1);
+}
