@@ -1,0 +1,58 @@
+// The application object: settings, recent files, the shared printer, start-up and About.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+class CKelmoraDoc;
+class CKelmoraView;
+class CMainFrame;
+class CRecentFileList;
+class QPrinter;
+class QSettings;
+
+class CKelmoraApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CKelmoraApp(QObject *parent = nullptr);
+    ~CKelmoraApp() override;
+
+    // The running application object, or null.
+    static CKelmoraApp *Instance();
+    // The printer shared by printer setup, printing and print preview.
+    static QPrinter &Printer();
+
+    // Sets up settings, document, frame and view and carries out the command line (the program
+    // arguments without the program name). False means the program should end.
+    bool InitInstance(const QStringList &arguments);
+
+    CKelmoraDoc *Document() const { return m_pDocument.get(); }
+    CMainFrame *MainFrame() const { return m_pFrame.get(); }
+    CRecentFileList &RecentFiles() { return *m_pRecentFiles; }
+
+    // Print preview page count ("Settings"/"PreviewPages"; 0 = not set).
+    int PreviewPages() const;
+    void SetPreviewPages(int nPages);
+
+    // Opens a file as the document, through the save prompt; records it in the recent files.
+    bool OpenDocumentFile(const QString &path);
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    void OnAppAbout();
+    void OnOpenRecentFile(int nID);
+
+    static std::unique_ptr<QSettings> OpenSettings();
+
+private:
+    void BindAppCommands();
+    void RefreshRecentMenu();
+
+    std::unique_ptr<CKelmoraDoc> m_pDocument;
+    std::unique_ptr<CMainFrame> m_pFrame;
+    std::unique_ptr<CRecentFileList> m_pRecentFiles;
+};

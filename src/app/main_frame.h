@@ -1,0 +1,82 @@
+// The main window: menus, tool bar, status bar, the colour palette and the command table.
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <vector>
+
+#include "app/color_palette.h"
+#include "app/command_table.h"
+
+class CKelmoraDoc;
+class CKelmoraView;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QToolBar;
+
+class CMainFrame : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int STATUS_PANE_COUNT = 5;
+
+    explicit CMainFrame(CKelmoraDoc *pDoc, QWidget *parent = nullptr);
+    ~CMainFrame() override;
+
+    CKelmoraDoc *GetActiveDocument() const { return m_pDocument; }
+    CKelmoraView *GetActiveView() const { return m_pView; }
+    // Makes the view the central widget and lets it bind its commands.
+    void SetView(CKelmoraView *pView);
+
+    const CColorPalette &Palette() const { return m_palette; }
+    CCommandTable &CommandTable() { return m_commands; }
+
+    // Runs the update handler of every status pane now instead of at the next update pass.
+    void UpdateStatusBar();
+    // Gives pane 0 to the analysis progress text (id ID_INDICATOR_PROGRESS) or back to the
+    // prompts and the idle text (id 0).
+    void SetAnalysisPane(bool bOn);
+    int StatusPaneId(int nIndex) const;
+    QString StatusPaneText(int nIndex) const;
+
+    // Rebuilds the recent-file items of the File menu (the greyed placeholder when empty).
+    void SetRecentFiles(const QStringList &paths);
+
+    QToolBar *ToolBar() const { return m_pToolBar; }
+    QStatusBar *StatusBarWidget() const { return m_pStatusBar; }
+
+signals:
+    // Files dropped on the window, in the order given.
+    void FilesDropped(const QStringList &paths);
+
+protected:
+    bool event(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void dragEnterEvent(QDragEnterEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
+
+private:
+    QAction *CreateCommand(int nID, const QString &text);
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void BindFrameCommands();
+    void ShowMessageText(const QString &text);
+    void OnDocumentReplaced();
+    void UpdateWindowTitle();
+
+    CKelmoraDoc *m_pDocument;
+    CKelmoraView *m_pView = nullptr;
+    CColorPalette m_palette;
+    CCommandTable m_commands;
+    QStatusBar *m_pStatusBar = nullptr;
+    QToolBar *m_pToolBar = nullptr;
+    QMenu *m_pFileMenu = nullptr;
+    QAction *m_pRecentAnchor = nullptr; // the separator after the recent files
+    std::vector<QAction *> m_recentActions;
+    QLabel *m_panes[STATUS_PANE_COUNT] = {};
+    int m_paneIds[STATUS_PANE_COUNT] = {};
+};

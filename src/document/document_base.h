@@ -1,0 +1,86 @@
+// The document base: path, title, modified flag, the save prompt, and opening and saving files.
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+class CDocumentBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CDocumentBase(QObject *parent = nullptr);
+    ~CDocumentBase() override;
+
+    // --- path, title, modified flag
+    QString GetPathName() const { return m_strPathName; }
+    // Takes the path and titles the document with the file name; announces it for the
+    // recent-file list when bAddToMRU is set.
+    void SetPathName(const QString &path, bool bAddToMRU = true);
+    QString GetTitle() const { return m_strTitle; }
+    void SetTitle(const QString &title);
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool bModified = true);
+    // "<title> - Kelmora".
+    QString WindowTitle() const;
+
+    // Parent of the boxes and file dialogs the document shows.
+    void SetDialogParent(QWidget *pParent) { m_pDialogParent = pParent; }
+
+    // --- overridables
+    // Clears the path and the modified flag; subclasses build their empty contents after it.
+    virtual bool OnNewDocument();
+    // Reads the file and hands its bytes to LoadContents (not for an empty file). Reports every
+    // failure itself and returns false; the modified flag is then left set when the contents
+    // may have been touched.
+    virtual bool OnOpenDocument(const QString &path);
+    // Writes StoreContents atomically; reports a failure and returns false.
+    virtual bool OnSaveDocument(const QString &path);
+
+    // --- the single-document commands
+    // Offers to save a modified document ("%1 への変更を保存しますか？"): false on Cancel or a
+    // failed save.
+    bool SaveModified();
+    // New: the save prompt, then OnNewDocument and DocumentReplaced.
+    bool OpenNewDocument();
+    // Open: the save prompt, then OnOpenDocument. A failure that left the contents lost makes
+    // a new document instead. Returns true when the file is now the document.
+    bool OpenDocumentFile(const QString &path);
+    // Save / Save As; Save asks for a name when the document has none.
+    bool DoFileSave();
+    bool DoSave(const QString &path, bool bReplace = true);
+
+signals:
+    // Emitted before the contents are replaced (new or open), while they are still intact:
+    // whoever works on them must stop now.
+    void ContentsAboutToBeReplaced();
+    // The contents were replaced by new or opened ones: views start afresh.
+    void DocumentReplaced();
+    // Something in the contents changed: views refresh (pSender is the view that changed it).
+    void ContentsChanged(QObject *pSender);
+    void TitleChanged(const QString &windowTitle);
+    void ModifiedChanged(bool bModified);
+    // A path was taken by a successful open or save.
+    void PathAddedToRecent(const QString &path);
+
+public:
+    void UpdateAllViews(QObject *pSender = nullptr) { emit ContentsChanged(pSender); }
+
+protected:
+    // Reads a whole non-empty file; returns the message to show on failure, empty on success.
+    virtual QString LoadContents(const QByteArray &bytes) = 0;
+    // The bytes to write; returns false with a message on failure.
+    virtual bool StoreContents(QByteArray &bytes, QString &error) = 0;
+
+    QWidget *DialogParent() const { return m_pDialogParent; }
+
+private:
+    QString m_strPathName;
+    QString m_strTitle;
+    bool m_bModified = false;
+    QWidget *m_pDialogParent = nullptr;
+};
