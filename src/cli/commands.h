@@ -1,9 +1,14 @@
-// The subcommands of kelmora-cli; each takes the arguments after its own name.
+// The subcommands of kelmora-cli and the exit codes they share.
 #pragma once
 
-// Exit codes shared by every subcommand.
 constexpr int EXIT_CLI_OK = 0;
 constexpr int EXIT_CLI_FAILURE = 3; // unreadable file or misuse
 
-// kelmora-cli info FILE: the size, colours, clues and cells of a puzzle file as text.
+// Prints "usage: kelmora-cli SYNOPSIS" to stderr and returns EXIT_CLI_FAILURE.
+int UsageError(const char *synopsis);
+
+// Each subcommand gets the arguments after its own name: argv[0] is the first of them and
+// argc counts them. It returns the process exit code.
+
+// info FILE: the size, colours, clues and cells of a puzzle file as text.
 int RunInfoCommand(int argc, char **argv);

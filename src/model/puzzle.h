@@ -38,7 +38,8 @@ class ClueLine : public std::vector<Clue>
 public:
     using std::vector<Clue>::vector;
 
-    int SerializePayload(ChunkArchive &ar);
+    // Payload of one line record; returns its byte count.
+    std::int64_t SerializePayload(ChunkArchive &ar);
 };
 
 // A pair of cell counts (columns, rows).
@@ -90,8 +91,8 @@ struct Puzzle
     bool IsEmpty() const { return width < 1 || height < 1; }
 
     // Record layer: the grid payload and the whole record group (tags 101, 102, 103).
-    int SerializeGrid(ChunkArchive &ar);
-    int SerializeChunks(ChunkArchive &ar);
+    std::int64_t SerializeGrid(ChunkArchive &ar);
+    std::int64_t SerializeChunks(ChunkArchive &ar);
 
     friend bool operator==(const Puzzle &, const Puzzle &) = default;
 };

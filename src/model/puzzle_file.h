@@ -27,6 +27,9 @@ void SerializePuzzle(ByteArchive &archive, Puzzle &puzzle);
 // is left untouched. A stream of zero bytes ends inside the first header (EndOfData); callers
 // that treat an empty file as "nothing to read" check for that themselves.
 LoadError LoadPuzzle(const std::uint8_t *data, std::size_t size, Puzzle &out);
+// The same over any loading archive (a file, for instance). I/O errors of the archive count
+// as GeneralFailure.
+LoadError LoadPuzzle(ByteArchive &archive, Puzzle &out);
 
 // The complete stream of a puzzle as the writer lays it out.
 std::vector<std::uint8_t> StorePuzzle(const Puzzle &puzzle);

@@ -1,0 +1,67 @@
+#include "model/puzzle_file.h"
+
+#include <utility>
+
+#include "model/chunk_archive.h"
+#include "platform/byte_archive.h"
+
+const char *LoadErrorMessage(LoadError error)
+{
+    switch (error) {
+    case LoadError::None:
+        return "";
+    case LoadError::EndOfData:
+        return "予期しないﾌｧｲﾙ形式です。";
+    case LoadError::GeneralFailure:
+    case LoadError::Rejected:
+        break;
+    }
+    return "ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。";
+}
+
+void SerializePuzzle(ByteArchive &archive, Puzzle &puzzle)
+{
+    ChunkArchive ar(archive);
+    ar.resetPass = true;
+    puzzle.SerializeChunks(ar);
+    ar.resetPass = false;
+
+    puzzle.SerializeChunks(ar);
+
+    ar.finishPass = true;
+    puzzle.SerializeChunks(ar);
+    ar.finishPass = false;
+}
+
+LoadError LoadPuzzle(ByteArchive &archive, Puzzle &out)
+{
+    Puzzle loaded;
+    // A stream without a grid record leaves these negative, so the check below rejects it.
+    loaded.width = -1;
+    loaded.height = -1;
+    try {
+        SerializePuzzle(archive, loaded);
+    } catch (const ArchiveError &e) {
+        return e.cause() == ArchiveCause::EndOfData ? LoadError::EndOfData
+                                                    : LoadError::GeneralFailure;
+    }
+    if (!IsPuzzleConsistent(loaded))
+        return LoadError::Rejected;
+    out = std::move(loaded);
+    return LoadError::None;
+}
+
+LoadError LoadPuzzle(const std::uint8_t *data, std::size_t size, Puzzle &out)
+{
+    ByteArchive archive(data, size);
+    return LoadPuzzle(archive, out);
+}
+
+std::vector<std::uint8_t> StorePuzzle(const Puzzle &puzzle)
+{
+    std::vector<std::uint8_t> bytes;
+    ByteArchive archive(bytes);
+    // Storing only reads the puzzle; the serializers are shared with loading, hence non-const.
+    SerializePuzzle(archive, const_cast<Puzzle &>(puzzle));
+    return bytes;
+}
