@@ -11,7 +11,6 @@
 class CKelmoraDoc;
 class CKelmoraView;
 class QLabel;
-class QMenu;
 class QStatusBar;
 class QToolBar;
 
@@ -74,8 +73,6 @@ private:
     CCommandTable m_commands;
     QStatusBar *m_pStatusBar = nullptr;
     QToolBar *m_pToolBar = nullptr;
-    QMenu *m_pFileMenu = nullptr;
-    QAction *m_pRecentAnchor = nullptr; // the separator after the recent files
     std::vector<QAction *> m_recentActions;
     QLabel *m_panes[STATUS_PANE_COUNT] = {};
     int m_paneIds[STATUS_PANE_COUNT] = {};

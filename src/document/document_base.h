@@ -48,8 +48,14 @@ public:
     // New: the save prompt, then OnNewDocument and DocumentReplaced.
     bool OpenNewDocument();
     // Open: the save prompt, then OnOpenDocument. A failure that left the contents lost makes
-    // a new document instead. Returns true when the file is now the document.
-    bool OpenDocumentFile(const QString &path);
+    // a new document instead.
+    enum class OpenOutcome { Opened, Cancelled, Failed };
+    OpenOutcome TryOpenDocumentFile(const QString &path);
+    // True when the file is now the document.
+    bool OpenDocumentFile(const QString &path)
+    {
+        return TryOpenDocumentFile(path) == OpenOutcome::Opened;
+    }
     // Save / Save As; Save asks for a name when the document has none.
     bool DoFileSave();
     bool DoSave(const QString &path, bool bReplace = true);

@@ -1,0 +1,186 @@
+#include "app/kelmora_app.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QSettings>
+
+#include "app/about_dlg.h"
+#include "app/command_ids.h"
+#include "app/main_frame.h"
+#include "app/recent_file_list.h"
+#include "document/file_prompts.h"
+#include "document/kelmora_doc.h"
+#include "view/kelmora_view.h"
+
+namespace {
+
+constexpr int kRecentFileCount = 4;
+const QString kOrganisation = QStringLiteral("Local AppWizard-Generated Applications");
+const QString kApplication = QStringLiteral("Kelmora");
+const QString kPreviewPagesKey = QStringLiteral("Settings/PreviewPages");
+
+CKelmoraApp *g_pInstance = nullptr;
+QPrinter *g_pPrinter = nullptr;
+
+void DeletePrinter()
+{
+    delete g_pPrinter;
+    g_pPrinter = nullptr;
+}
+
+} // namespace
+
+CKelmoraApp::CKelmoraApp(QObject *parent)
+    : QObject(parent)
+    , m_pRecentFiles(std::make_unique<CRecentFileList>(kRecentFileCount))
+{
+    g_pInstance = this;
+}
+
+CKelmoraApp::~CKelmoraApp()
+{
+    // The window (and with it the view) goes before the document it shows.
+    m_pFrame.reset();
+    m_pDocument.reset();
+    if (g_pInstance == this)
+        g_pInstance = nullptr;
+}
+
+CKelmoraApp *CKelmoraApp::Instance()
+{
+    return g_pInstance;
+}
+
+QPrinter &CKelmoraApp::Printer()
+{
+    if (!g_pPrinter) {
+        g_pPrinter = new QPrinter(QPrinter::HighResolution);
+        // Released with the application object, while the printing system is still there.
+        qAddPostRoutine(DeletePrinter);
+    }
+    return *g_pPrinter;
+}
+
+std::unique_ptr<QSettings> CKelmoraApp::OpenSettings()
+{
+    return std::make_unique<QSettings>(kOrganisation, kApplication);
+}
+
+int CKelmoraApp::PreviewPages() const
+{
+    return OpenSettings()->value(kPreviewPagesKey, 0).toInt();
+}
+
+void CKelmoraApp::SetPreviewPages(int nPages)
+{
+    OpenSettings()->setValue(kPreviewPagesKey, nPages);
+}
+
+bool CKelmoraApp::InitInstance(const QStringList &arguments)
+{
+    m_pRecentFiles->ReadList(*OpenSettings());
+
+    m_pDocument = std::make_unique<CKelmoraDoc>();
+    m_pFrame = std::make_unique<CMainFrame>(m_pDocument.get());
+    // The application's commands first: the view's own File/New replaces the plain one.
+    BindAppCommands();
+    m_pFrame->SetView(new CKelmoraView(m_pDocument.get(), m_pFrame.get()));
+
+    connect(m_pDocument.get(), &CDocumentBase::PathAddedToRecent, this,
+            [this](const QString &path) {
+                m_pRecentFiles->Add(path);
+                m_pRecentFiles->WriteList(*OpenSettings());
+                RefreshRecentMenu();
+            });
+    connect(m_pFrame.get(), &CMainFrame::FilesDropped, this, [this](const QStringList &paths) {
+        // One document at a time: the first dropped file is opened.
+        OpenDocumentFile(paths.constFirst());
+    });
+    RefreshRecentMenu();
+
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Kelmor file (.kmr)"));
+    parser.parse(QStringList{QStringLiteral("kelmora")} + arguments);
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty()) {
+        m_pDocument->OpenNewDocument();
+    } else if (!m_pDocument->OpenDocumentFile(files.constFirst())) {
+        m_pFrame.reset();
+        return false;
+    }
+
+    m_pFrame->show();
+    return true;
+}
+
+void CKelmoraApp::BindAppCommands()
+{
+    CCommandTable &table = m_pFrame->CommandTable();
+    table.Bind(ID_FILE_NEW, [this] { OnFileNew(); });
+    table.Bind(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    table.Bind(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
+    table.Bind(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        const int nID = ID_FILE_MRU_FILE1 + i;
+        table.Bind(
+            nID, [this, nID] { OnOpenRecentFile(nID); },
+            [this, i](CCmdUI &ui) { ui.Enable(i < m_pRecentFiles->GetCount()); });
+    }
+}
+
+void CKelmoraApp::RefreshRecentMenu()
+{
+    if (!m_pFrame)
+        return;
+    QStringList texts;
+    for (int i = 0; i < m_pRecentFiles->GetCount(); ++i)
+        texts.append(m_pRecentFiles->MenuText(i, QDir::currentPath()));
+    m_pFrame->SetRecentFiles(texts);
+}
+
+bool CKelmoraApp::OpenDocumentFile(const QString &path)
+{
+    return m_pDocument && m_pDocument->OpenDocumentFile(path);
+}
+
+void CKelmoraApp::OnFileNew()
+{
+    if (m_pDocument)
+        m_pDocument->OpenNewDocument();
+}
+
+void CKelmoraApp::OnFileOpen()
+{
+    const QString path = PromptOpenFileName(m_pFrame.get());
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
+}
+
+void CKelmoraApp::OnFilePrintSetup()
+{
+    QPageSetupDialog dialog(&Printer(), m_pFrame.get());
+    dialog.exec();
+}
+
+void CKelmoraApp::OnAppAbout()
+{
+    CAboutDlg dialog(m_pFrame.get());
+    dialog.exec();
+}
+
+void CKelmoraApp::OnOpenRecentFile(int nID)
+{
+    const int nIndex = nID - ID_FILE_MRU_FILE1;
+    if (nIndex < 0 || nIndex >= m_pRecentFiles->GetCount())
+        return;
+    const QString path = (*m_pRecentFiles)[nIndex];
+    // A file that could not be opened leaves the list; one left untried because the user
+    // cancelled the save prompt stays.
+    if (m_pDocument->TryOpenDocumentFile(path) == CDocumentBase::OpenOutcome::Failed) {
+        m_pRecentFiles->Remove(static_cast<int>(m_pRecentFiles->Paths().indexOf(path)));
+        m_pRecentFiles->WriteList(*OpenSettings());
+        RefreshRecentMenu();
+    }
+}

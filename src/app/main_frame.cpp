@@ -1,0 +1,252 @@
+#include "app/main_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QUrl>
+
+#include "app/command_ids.h"
+#include "app/menu_layout.h"
+#include "app/string_table.h"
+#include "app/tool_icons.h"
+#include "document/kelmora_doc.h"
+#include "view/kelmora_view.h"
+
+namespace {
+
+// Menu shortcuts that are real accelerators; the other labels name keys the view handles.
+QKeySequence AcceleratorOf(int nID)
+{
+    switch (nID) {
+    case ID_FILE_NEW:
+        return QKeySequence(Qt::CTRL | Qt::Key_N);
+    case ID_FILE_OPEN:
+        return QKeySequence(Qt::CTRL | Qt::Key_O);
+    case ID_FILE_SAVE:
+        return QKeySequence(Qt::CTRL | Qt::Key_S);
+    case ID_FILE_PRINT:
+        return QKeySequence(Qt::CTRL | Qt::Key_P);
+    default:
+        return {};
+    }
+}
+
+constexpr int kRecentFileCount = 4;
+
+} // namespace
+
+CMainFrame::CMainFrame(CKelmoraDoc *pDoc, QWidget *parent)
+    : QMainWindow(parent)
+    , m_pDocument(pDoc)
+{
+    setWindowIcon(AppIcon());
+    setAcceptDrops(true);
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    BindFrameCommands();
+
+    if (m_pDocument) {
+        m_pDocument->SetDialogParent(this);
+        connect(m_pDocument, &CDocumentBase::TitleChanged, this, &CMainFrame::UpdateWindowTitle);
+        connect(m_pDocument, &CDocumentBase::DocumentReplaced, this,
+                &CMainFrame::OnDocumentReplaced);
+        connect(m_pDocument, &CDocumentBase::ContentsChanged, this, [this](QObject *pSender) {
+            if (m_pView && pSender != m_pView)
+                m_pView->OnUpdate();
+            m_commands.UpdateAll();
+        });
+    }
+    connect(&m_commands, &CCommandTable::UpdatePassDone, this, &CMainFrame::UpdateStatusBar);
+    UpdateWindowTitle();
+    m_commands.UpdateAll();
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (m_pDocument)
+        m_pDocument->SetDialogParent(nullptr);
+}
+
+QAction *CMainFrame::CreateCommand(int nID, const QString &text)
+{
+    auto *pAction = new QAction(text, this);
+    pAction->setStatusTip(CommandPrompt(nID));
+    const QString tip = CommandToolTip(nID);
+    if (!tip.isEmpty())
+        pAction->setToolTip(tip);
+    pAction->setIcon(ToolIcon(nID));
+    // Menus show the icons only in the tool bar, as the classic menus did.
+    pAction->setIconVisibleInMenu(false);
+    const QKeySequence accel = AcceleratorOf(nID);
+    if (!accel.isEmpty()) {
+        pAction->setShortcut(accel);
+        pAction->setShortcutContext(Qt::WindowShortcut);
+    }
+    m_commands.AddAction(nID, pAction);
+    return pAction;
+}
+
+void CMainFrame::CreateActions()
+{
+    for (const MenuDef &menu : MainMenus()) {
+        for (const MenuItemDef &item : menu.items) {
+            if (item.nID != 0 && item.nID != ID_FILE_MRU_FILE1)
+                CreateCommand(item.nID, QString::fromUtf8(item.text));
+        }
+    }
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        QAction *pAction = CreateCommand(ID_FILE_MRU_FILE1 + i, QString());
+        pAction->setStatusTip(LoadString(ID_FILE_MRU_FILE1 + i));
+        m_recentActions.push_back(pAction);
+    }
+    m_commands.Action(ID_VIEW_TOOLBAR)->setCheckable(true);
+    m_commands.Action(ID_VIEW_STATUS_BAR)->setCheckable(true);
+}
+
+void CMainFrame::CreateMenus()
+{
+    for (const MenuDef &menu : MainMenus()) {
+        QMenu *pMenu = menuBar()->addMenu(QString::fromUtf8(menu.title));
+        // Commands are enabled and checked just before their menu shows.
+        connect(pMenu, &QMenu::aboutToShow, &m_commands, &CCommandTable::UpdateAll);
+        for (const MenuItemDef &item : menu.items) {
+            if (item.nID == 0) {
+                pMenu->addSeparator();
+            } else if (item.nID == ID_FILE_MRU_FILE1) {
+                for (QAction *pAction : m_recentActions)
+                    pMenu->addAction(pAction);
+            } else {
+                pMenu->addAction(m_commands.Action(item.nID));
+            }
+        }
+    }
+    SetRecentFiles({});
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_pToolBar = new QToolBar(QStringLiteral("ﾂｰﾙ ﾊﾞｰ"), this);
+    m_pToolBar->setObjectName(QStringLiteral("ToolBar"));
+    m_pToolBar->setIconSize(QSize(16, 16));
+    m_pToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_pToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    for (int nID : ToolBarLayout()) {
+        if (nID == 0)
+            m_pToolBar->addSeparator();
+        else
+            m_pToolBar->addAction(m_commands.Action(nID));
+    }
+    addToolBar(Qt::TopToolBarArea, m_pToolBar);
+}
+
+void CMainFrame::BindFrameCommands()
+{
+    m_commands.Bind(
+        ID_VIEW_TOOLBAR, [this] { m_pToolBar->setVisible(!m_pToolBar->isVisible()); },
+        [this](CCmdUI &ui) { ui.SetCheck(!m_pToolBar->isHidden()); });
+    m_commands.Bind(
+        ID_VIEW_STATUS_BAR, [this] { m_pStatusBar->setVisible(!m_pStatusBar->isVisible()); },
+        [this](CCmdUI &ui) { ui.SetCheck(!m_pStatusBar->isHidden()); });
+    m_commands.Bind(ID_APP_EXIT, [this] { close(); });
+    if (m_pDocument) {
+        m_commands.Bind(ID_FILE_SAVE, [this] { m_pDocument->DoFileSave(); });
+        m_commands.Bind(ID_FILE_SAVE_AS, [this] { m_pDocument->DoSave(QString()); });
+    }
+}
+
+void CMainFrame::SetView(CKelmoraView *pView)
+{
+    m_pView = pView;
+    setCentralWidget(pView);
+    if (!pView)
+        return;
+    pView->BindCommands(m_commands);
+    connect(pView, &CKelmoraView::CommandStateChanged, &m_commands, &CCommandTable::UpdateAll);
+    m_commands.UpdateAll();
+}
+
+void CMainFrame::OnDocumentReplaced()
+{
+    if (m_pView)
+        m_pView->OnInitialUpdate();
+    m_commands.UpdateAll();
+}
+
+void CMainFrame::UpdateWindowTitle()
+{
+    setWindowTitle(m_pDocument ? m_pDocument->WindowTitle() : LoadString(IDS_APP_TITLE));
+}
+
+void CMainFrame::SetRecentFiles(const QStringList &paths)
+{
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        QAction *pAction = m_recentActions[static_cast<std::size_t>(i)];
+        if (i < paths.size()) {
+            pAction->setText(paths[i]);
+            pAction->setVisible(true);
+        } else if (i == 0) {
+            // With no recent files the greyed placeholder keeps the menu's shape.
+            pAction->setText(QStringLiteral("最新のﾌｧｲﾙ"));
+            pAction->setVisible(true);
+        } else {
+            pAction->setVisible(false);
+        }
+    }
+    m_commands.UpdateAll();
+}
+
+bool CMainFrame::event(QEvent *e)
+{
+    if (e->type() == QEvent::StatusTip) {
+        // Prompts go to pane 0 only while it is the message pane.
+        const QString tip = static_cast<QStatusTipEvent *>(e)->tip();
+        ShowMessageText(tip.isEmpty() ? LoadString(IDS_IDLE_MESSAGE) : tip);
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+void CMainFrame::closeEvent(QCloseEvent *e)
+{
+    if (m_pDocument && !m_pDocument->SaveModified()) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent *e)
+{
+    if (e->mimeData()->hasUrls()) {
+        for (const QUrl &url : e->mimeData()->urls()) {
+            if (url.isLocalFile()) {
+                e->acceptProposedAction();
+                return;
+            }
+        }
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent *e)
+{
+    QStringList paths;
+    for (const QUrl &url : e->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    if (paths.isEmpty())
+        return;
+    e->acceptProposedAction();
+    activateWindow();
+    emit FilesDropped(paths);
+}

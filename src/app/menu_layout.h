@@ -1,0 +1,21 @@
+// The menu bar and tool bar layout: items, texts with their shortcut labels, separators.
+#pragma once
+
+#include <span>
+
+struct MenuItemDef
+{
+    int nID;          // 0: separator
+    const char *text; // UTF-8; "\t" separates the shortcut label
+};
+
+struct MenuDef
+{
+    const char *title;
+    std::span<const MenuItemDef> items;
+};
+
+// The menus from left to right.
+std::span<const MenuDef> MainMenus();
+// The tool bar from left to right (0: separator).
+std::span<const int> ToolBarLayout();

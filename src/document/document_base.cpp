@@ -1,0 +1,222 @@
+#include "document/document_base.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "app/message_box.h"
+#include "document/file_prompts.h"
+
+namespace {
+
+const QString kUntitled = QStringLiteral("無題");
+
+QString DisplayPath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Why a file could not be opened or written, in words for the user; falls back to the
+// system's own text when the cause is not one of the common ones.
+QString FileErrorReason(const QFileDevice &file, const QString &path, bool bWriting)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("ﾌｫﾙﾀﾞが指定されています。");
+    if (!bWriting && !info.exists())
+        return QStringLiteral("ﾌｧｲﾙが見つかりません。");
+    if (bWriting && !info.absoluteDir().exists())
+        return QStringLiteral("保存先のﾌｫﾙﾀﾞが見つかりません。");
+    if (file.error() == QFileDevice::PermissionsError
+        || (info.exists() && !(bWriting ? info.isWritable() : info.isReadable())))
+        return QStringLiteral("ｱｸｾｽが拒否されました。");
+    return QStringLiteral("ｼｽﾃﾑからの報告: %1").arg(file.errorString());
+}
+
+} // namespace
+
+CDocumentBase::CDocumentBase(QObject *parent)
+    : QObject(parent)
+    , m_strTitle(kUntitled)
+{
+}
+
+CDocumentBase::~CDocumentBase() = default;
+
+void CDocumentBase::SetPathName(const QString &path, bool bAddToMRU)
+{
+    m_strPathName = QFileInfo(path).absoluteFilePath();
+    SetTitle(QFileInfo(m_strPathName).fileName());
+    if (bAddToMRU)
+        emit PathAddedToRecent(m_strPathName);
+}
+
+void CDocumentBase::SetTitle(const QString &title)
+{
+    m_strTitle = title;
+    emit TitleChanged(WindowTitle());
+}
+
+void CDocumentBase::SetModifiedFlag(bool bModified)
+{
+    if (m_bModified == bModified)
+        return;
+    m_bModified = bModified;
+    emit ModifiedChanged(bModified);
+}
+
+QString CDocumentBase::WindowTitle() const
+{
+    return m_strTitle + QStringLiteral(" - Kelmora");
+}
+
+bool CDocumentBase::OnNewDocument()
+{
+    m_strPathName.clear();
+    SetTitle(kUntitled);
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocumentBase::OnOpenDocument(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        KelmoraMessageBox(m_pDialogParent,
+                          QStringLiteral("%1 を開けませんでした。\n%2")
+                              .arg(DisplayPath(path), FileErrorReason(file, path, false)),
+                          MessageBoxKind::Ok);
+        return false;
+    }
+
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        KelmoraMessageBox(m_pDialogParent,
+                          QStringLiteral("%1 の読み込み中にｴﾗｰが発生しました。\n%2")
+                              .arg(DisplayPath(path), FileErrorReason(file, path, false)),
+                          MessageBoxKind::Ok);
+        return false;
+    }
+
+    // From here on the old contents count as given up, whether or not the load succeeds.
+    emit ContentsAboutToBeReplaced();
+    SetModifiedFlag(true);
+    if (!bytes.isEmpty()) {
+        const QString error = LoadContents(bytes);
+        if (!error.isEmpty()) {
+            KelmoraMessageBox(m_pDialogParent, error, MessageBoxKind::Ok);
+            return false;
+        }
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocumentBase::OnSaveDocument(const QString &path)
+{
+    QByteArray bytes;
+    QString error;
+    if (!StoreContents(bytes, error)) {
+        KelmoraMessageBox(m_pDialogParent, error, MessageBoxKind::Ok);
+        return false;
+    }
+
+    // Written beside the target and renamed over it at the end, so a failure never damages
+    // the file that is already there.
+    QSaveFile file(path);
+    bool bOk = file.open(QIODevice::WriteOnly);
+    if (bOk)
+        bOk = file.write(bytes) == bytes.size();
+    if (bOk)
+        bOk = file.commit();
+    else
+        file.cancelWriting();
+    if (!bOk) {
+        KelmoraMessageBox(m_pDialogParent,
+                          QStringLiteral("%1 に保存できませんでした。\n%2")
+                              .arg(DisplayPath(path), FileErrorReason(file, path, true)),
+                          MessageBoxKind::Ok);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocumentBase::SaveModified()
+{
+    if (!IsModified())
+        return true;
+    const QString name = m_strPathName.isEmpty() ? m_strTitle : DisplayPath(m_strPathName);
+    switch (KelmoraMessageBox(m_pDialogParent,
+                              QStringLiteral("%1 への変更を保存しますか？").arg(name),
+                              MessageBoxKind::YesNoCancel)) {
+    case IDYES:
+        return DoFileSave();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CDocumentBase::OpenNewDocument()
+{
+    if (!SaveModified())
+        return false;
+    emit ContentsAboutToBeReplaced();
+    if (!OnNewDocument())
+        return false;
+    emit DocumentReplaced();
+    return true;
+}
+
+CDocumentBase::OpenOutcome CDocumentBase::TryOpenDocumentFile(const QString &path)
+{
+    if (!SaveModified())
+        return OpenOutcome::Cancelled;
+
+    // Cleared so that a failure which never touched the contents can be told apart.
+    const bool bWasModified = IsModified();
+    SetModifiedFlag(false);
+    if (!OnOpenDocument(path)) {
+        if (!IsModified()) {
+            SetModifiedFlag(bWasModified);
+        } else {
+            // The old contents were given up for the load: start a new document instead.
+            OnNewDocument();
+            emit DocumentReplaced();
+        }
+        return OpenOutcome::Failed;
+    }
+    SetPathName(path);
+    emit DocumentReplaced();
+    return OpenOutcome::Opened;
+}
+
+bool CDocumentBase::DoFileSave()
+{
+    const QFileInfo info(m_strPathName);
+    // A read-only or vanished file is saved under a name the user chooses.
+    if (m_strPathName.isEmpty() || !info.exists() || !info.isWritable())
+        return DoSave(QString());
+    return DoSave(m_strPathName);
+}
+
+bool CDocumentBase::DoSave(const QString &path, bool bReplace)
+{
+    QString target = path;
+    if (target.isEmpty()) {
+        QString proposed = m_strPathName;
+        if (proposed.isEmpty())
+            proposed = m_strTitle + QStringLiteral(".kmr");
+        target = PromptSaveFileName(m_pDialogParent, proposed);
+        if (target.isEmpty())
+            return false;
+    }
+    if (!OnSaveDocument(target))
+        return false;
+    if (bReplace)
+        SetPathName(target);
+    return true;
+}

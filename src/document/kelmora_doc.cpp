@@ -1,0 +1,99 @@
+#include "document/kelmora_doc.h"
+
+#include <QFile>
+#include <exception>
+
+#include "model/puzzle_file.h"
+
+namespace {
+
+QString &SampleResourcePath()
+{
+    static QString path = QStringLiteral(":/sample.kmr");
+    return path;
+}
+
+constexpr int kFallbackWidth = 20;
+constexpr int kFallbackHeight = 15;
+
+} // namespace
+
+CKelmoraDoc::CKelmoraDoc(QObject *parent)
+    : CDocumentBase(parent)
+{
+}
+
+CKelmoraDoc::~CKelmoraDoc() = default;
+
+QString CKelmoraDoc::SamplePath()
+{
+    return SampleResourcePath();
+}
+
+void CKelmoraDoc::SetSamplePath(const QString &path)
+{
+    SampleResourcePath() = path;
+}
+
+bool CKelmoraDoc::OnNewDocument()
+{
+    if (!CDocumentBase::OnNewDocument())
+        return false;
+    if (m_bFirstStart) {
+        // The start-up puzzle: the built-in sample, or quietly an empty 20 x 15 grid.
+        if (!LoadSample())
+            MakeEmptyPuzzle(m_puzzle, kFallbackWidth, kFallbackHeight);
+        return true;
+    }
+    MakeEmptyPuzzle(m_puzzle, m_nNewWidth, m_nNewHeight);
+    return true;
+}
+
+bool CKelmoraDoc::OnOpenDocument(const QString &path)
+{
+    // Any open attempt ends the start-up state, even one that fails.
+    m_bFirstStart = false;
+    return CDocumentBase::OnOpenDocument(path);
+}
+
+bool CKelmoraDoc::LoadSample()
+{
+    QFile file(SampleResourcePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty())
+        return false;
+    try {
+        return LoadPuzzle(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                          static_cast<std::size_t>(bytes.size()), m_puzzle)
+            == LoadError::None;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+QString CKelmoraDoc::LoadContents(const QByteArray &bytes)
+{
+    LoadError error = LoadError::GeneralFailure;
+    try {
+        error = LoadPuzzle(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                           static_cast<std::size_t>(bytes.size()), m_puzzle);
+    } catch (const std::exception &) {
+        error = LoadError::GeneralFailure;
+    }
+    return error == LoadError::None ? QString() : QString::fromUtf8(LoadErrorMessage(error));
+}
+
+bool CKelmoraDoc::StoreContents(QByteArray &bytes, QString &error)
+{
+    try {
+        const std::vector<std::uint8_t> stream = StorePuzzle(m_puzzle);
+        bytes = QByteArray(reinterpret_cast<const char *>(stream.data()),
+                           static_cast<qsizetype>(stream.size()));
+        return true;
+    } catch (const std::exception &) {
+        error = QStringLiteral("ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。");
+        return false;
+    }
+}
