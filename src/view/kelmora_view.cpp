@@ -14,12 +14,6 @@ CKelmoraView::CKelmoraView(CKelmoraDoc *pDoc, CMainFrame *pFrame, QWidget *paren
 {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
-    if (m_pDoc) {
-        connect(m_pDoc, &CDocumentBase::ContentsChanged, this, [this](QObject *pSender) {
-            if (pSender != this)
-                OnUpdate();
-        });
-    }
     UpdateLayout();
 }
 

@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QPoint>
 #include <QRect>
+#include <QSizeF>
 #include <array>
 #include <optional>
 
@@ -82,6 +83,8 @@ public:
     void OnFilePrintPreview();
     // Draws the one page of the puzzle; false when the printer could not be started.
     bool PrintPuzzle(QPrinter &printer) const;
+    // The page itself, on a painter whose units are 0.1 mm from the printable area's corner.
+    void DrawPaperPage(QPainter &painter, const QSizeF &printableMillimetres) const;
 
     // --- state ---
     int m_nCurColor = 0;

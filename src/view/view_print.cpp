@@ -34,17 +34,23 @@ bool CKelmoraView::PrintPuzzle(QPrinter &printer) const
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
     const double scale = printer.resolution() / UNITS_PER_INCH;
     painter.scale(scale, scale);
+    DrawPaperPage(painter, printer.pageLayout().paintRect(QPageLayout::Millimeter).size());
+    return painter.end();
+}
+
+void CKelmoraView::DrawPaperPage(QPainter &painter, const QSizeF &printableMillimetres) const
+{
+    painter.save();
     painter.translate(PAPER_MARGIN, PAPER_MARGIN);
     DrawTarget target;
     target.printing = true;
-    target.clipBox = QRect(0, 0, static_cast<int>(printable.width() * 10),
-                           static_cast<int>(printable.height() * 10));
+    target.clipBox = QRect(0, 0, static_cast<int>(printableMillimetres.width() * 10),
+                           static_cast<int>(printableMillimetres.height() * 10));
     // One page: a picture larger than the paper is cut at its edge.
     OnDraw(painter, target);
-    return painter.end();
+    painter.restore();
 }
 
 void CKelmoraView::OnFilePrint()

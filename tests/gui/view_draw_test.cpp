@@ -1,0 +1,415 @@
+// Drawing of the view, checked on rendered pixels: clue colours and text, cells, grid lines,
+// the grey beyond the picture, the highlight frame and partial repaints.
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QtTest>
+
+#include "app/main_frame.h"
+#include "view/view_draw_tools.h"
+#include "view_fixture.h"
+
+namespace {
+
+constexpr QRgb WHITE = 0xFFFFFFFF;
+constexpr QRgb BLACK = 0xFF000000;
+constexpr QRgb DARK = 0xFF808080;
+constexpr QRgb LIGHT = 0xFFC0C0C0;
+constexpr QRgb RED = 0xFFFF0000;
+constexpr QRgb MAGENTA = 0xFFFF00FF;
+
+// Colour indices of the drawing puzzle.
+enum : int { BLACK_C, GREY128, GREY64, BLUE, RED_C, GREEN, YELLOW, WHITE_C, OFF_LEVEL };
+
+// 12 x 6 grid. Column k < 9 has one clue of colour k (length k + 1); column 0 has a second one
+// above, so T = 2. Row 0 has three clues, so L = 3; row 1 has the three-digit clue 100.
+void BuildDrawingPuzzle(Puzzle &p)
+{
+    std::vector<ClueLine> lines(18);
+    for (int k = 0; k < 9; ++k)
+        lines[static_cast<std::size_t>(k)] = {{k + 1, k}};
+    lines[0] = {{7, RED_C}, {1, BLACK_C}};
+    lines[12] = {{1, BLUE}, {2, GREEN}, {12, YELLOW}};
+    lines[13] = {{100, GREEN}};
+    BuildPuzzle(p, 12, 6, lines,
+                {MakeColorRef(0, 0, 0), MakeColorRef(128, 128, 128), MakeColorRef(64, 64, 64),
+                 MakeColorRef(0, 0, 255), MakeColorRef(255, 0, 0), MakeColorRef(0, 255, 0),
+                 MakeColorRef(255, 255, 0), MakeColorRef(255, 255, 255),
+                 MakeColorRef(100, 30, 200)});
+    p.SetCell(1, 0, CELL_BLANK);
+    p.SetCell(2, 0, RED_C);
+    p.SetCell(3, 0, OFF_LEVEL);
+    p.SetCell(4, 0, 42); // names no colour
+}
+
+constexpr int L = 3;
+constexpr int T = 2;
+constexpr int W = 12;
+constexpr int H = 6;
+
+QImage Render(CKelmoraView &view)
+{
+    return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool Near(QRgb a, QRgb b, int tolerance)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
+        && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// Pixels inside a cell (lines excluded) near a colour.
+int CountNear(const QImage &img, QRect cell, QRgb colour, int tolerance = 40)
+{
+    int n = 0;
+    for (int y = cell.top() + 1; y <= cell.bottom(); ++y)
+        for (int x = cell.left() + 1; x <= cell.right(); ++x)
+            n += Near(img.pixel(x, y), colour, tolerance) ? 1 : 0;
+    return n;
+}
+
+// Bounding box of the pixels of a cell (lines excluded) that differ from its fill.
+QRect InkBox(const QImage &img, QRect cell, QRgb fill)
+{
+    QRect box;
+    for (int y = cell.top() + 1; y <= cell.bottom(); ++y)
+        for (int x = cell.left() + 1; x <= cell.right(); ++x)
+            if (!Near(img.pixel(x, y), fill, 60))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QRect CellPixels(int x, int y, int size)
+{
+    return QRect(x * size, y * size, size, size);
+}
+
+// Records the regions the viewport paints.
+class PaintRecorder : public QObject
+{
+public:
+    QList<QRegion> regions;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            regions.append(static_cast<QPaintEvent *>(e)->region());
+        return false;
+    }
+};
+
+} // namespace
+
+class ViewDrawTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void clueFillAndTextColour_data()
+    {
+        QTest::addColumn<int>("color");
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<QRgb>("fill");
+        QTest::addColumn<QRgb>("text");
+        QTest::newRow("black: unfilled, black text") << int(BLACK_C) << false << WHITE << BLACK;
+        QTest::newRow("grey 128: D = 896, black text") << int(GREY128) << true << 0xFF808080u
+                                                       << BLACK;
+        QTest::newRow("grey 64: D = 448, white text") << int(GREY64) << true << 0xFF404040u
+                                                      << WHITE;
+        QTest::newRow("blue: D = 255, white text") << int(BLUE) << true << 0xFF0000FFu << WHITE;
+        QTest::newRow("red: D = 510, white text") << int(RED_C) << true << RED << WHITE;
+        QTest::newRow("green: D = 1020, black text") << int(GREEN) << true << 0xFF00FF00u
+                                                     << BLACK;
+        QTest::newRow("yellow: black text") << int(YELLOW) << true << 0xFFFFFF00u << BLACK;
+        QTest::newRow("white: black text") << int(WHITE_C) << true << WHITE << BLACK;
+    }
+    void clueFillAndTextColour()
+    {
+        QFETCH(int, color);
+        QFETCH(bool, filled);
+        QFETCH(QRgb, fill);
+        QFETCH(QRgb, text);
+        ViewFixture f(QSize(600, 400));
+        BuildDrawingPuzzle(f.doc.m_puzzle);
+        f.Start();
+        f.view.m_sizeCell = {32, 32};
+        f.view.UpdateLayout();
+        f.view.SetHighlight({}, false);
+        const QImage img = Render(f.view);
+        // Column `color` shows its one clue in the slot next to the grid.
+        const QRect cell = CellPixels(L + color, T - 1, 32);
+        QCOMPARE(img.pixel(cell.left() + 1, cell.bottom()), filled ? fill : WHITE);
+        QVERIFY2(CountNear(img, cell, text) >= 5, "the number is drawn in the text colour");
+        const QRgb other = text == BLACK ? WHITE : BLACK;
+        if (other != fill)
+            QCOMPARE(CountNear(img, cell, other), 0);
+    }
+
+    void clueNumbersCentredAtTheTopAndClipped()
+    {
+        ViewFixture f(QSize(600, 400));
+        BuildDrawingPuzzle(f.doc.m_puzzle);
+        f.Start();
+        f.view.m_sizeCell = {32, 32};
+        f.view.UpdateLayout();
+        f.view.SetHighlight({}, false);
+        const QImage img = Render(f.view);
+        // One and two digits: centred horizontally, in the upper part of the cell.
+        for (const QRect &cell : {CellPixels(L + 2, T - 1, 32), CellPixels(2, T, 32)}) {
+            const QRect ink = InkBox(img, cell, img.pixel(cell.left() + 1, cell.bottom()));
+            QVERIFY(!ink.isEmpty());
+            const int leftGap = ink.left() - (cell.left() + 1);
+            const int rightGap = cell.right() - ink.right();
+            QVERIFY2(std::abs(leftGap - rightGap) <= 2, "centred");
+            QVERIFY2(ink.top() - cell.top() < cell.bottom() - ink.bottom(), "at the top");
+            QVERIFY2(ink.height() >= 32 / 2, "as tall as the cell allows");
+        }
+        // 100 is wider than its cell and is cut at the cell's edges: the empty slot left of it
+        // stays white.
+        const QRect hundred = CellPixels(L - 1, T + 1, 32);
+        QVERIFY(CountNear(img, hundred, BLACK) > 0);
+        QCOMPARE(CountNear(img, CellPixels(L - 2, T + 1, 32), WHITE, 0), 31 * 31);
+    }
+
+    void clueFontIsTheJapaneseGothicSizedToTheCell_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int s = 8; s <= 32; s += 4)
+            QTest::newRow(qPrintable(QString::number(s))) << s;
+    }
+    void clueFontIsTheJapaneseGothicSizedToTheCell()
+    {
+        QFETCH(int, size);
+        const QFont font = ViewDrawTools::ClueFont({size, size});
+        QCOMPARE(font.families().value(0), QStringLiteral("MS ゴシック"));
+        const QString family = QFontInfo(font).family();
+        QVERIFY2(family.contains(QStringLiteral("IPA")) || family.contains(QStringLiteral("ゴシック")),
+                 qPrintable(family));
+        const QFontMetrics metrics(font);
+        QVERIFY2(std::abs(metrics.height() - size) <= 1, qPrintable(QString::number(metrics.height())));
+        QVERIFY(std::abs(metrics.horizontalAdvance(QChar('8')) - size / 2) <= 1);
+    }
+
+    void cellsUndecidedBlankColouredAndDamaged()
+    {
+        ViewFixture f(QSize(600, 400));
+        BuildDrawingPuzzle(f.doc.m_puzzle);
+        f.Start();
+        f.view.SetHighlight({}, false);
+        const QImage img = Render(f.view);
+        const auto centre = [&](int x) {
+            return img.pixel((L + x) * 16 + 8, T * 16 + 8);
+        };
+        QCOMPARE(centre(0), LIGHT); // undecided: the mark
+        QCOMPARE(img.pixel(L * 16 + 2, T * 16 + 2), WHITE);
+        QCOMPARE(centre(1), WHITE); // blank
+        QCOMPARE(centre(2), RED);
+        QCOMPARE(img.pixel((L + 2) * 16 + 1, T * 16 + 1), RED); // the whole cell
+        // Without a frame there is no screen palette: the colour is drawn as it is.
+        QCOMPARE(centre(3), qRgb(100, 30, 200));
+        QCOMPARE(centre(4), WHITE); // a code that names no colour is left empty
+    }
+
+    void screenColoursGoThroughTheFramePalette()
+    {
+        CKelmoraDoc doc;
+        doc.m_bFirstStart = false;
+        BuildDrawingPuzzle(doc.m_puzzle);
+        CMainFrame frame(&doc);
+        CKelmoraView view(&doc, &frame);
+        view.setFrameShape(QFrame::NoFrame);
+        view.resize(600, 400);
+        view.show();
+        view.OnInitialUpdate();
+        const QImage img = Render(view);
+        // (100, 30, 200) is shown as the nearest palette colour (128, 0, 192) in cells and
+        // clue fills; registered level colours stay as they are.
+        QCOMPARE(img.pixel((L + 3) * 16 + 8, T * 16 + 8), qRgb(128, 0, 192));
+        QCOMPARE(img.pixel((L + OFF_LEVEL) * 16 + 1, T * 16 - 2), qRgb(128, 0, 192));
+        QCOMPARE(img.pixel((L + 2) * 16 + 8, T * 16 + 8), RED);
+        QCOMPARE(img.pixel(L * 16 + 8, T * 16 + 8), LIGHT);
+    }
+
+    void undecidedMarkSize_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("inset");
+        QTest::addColumn<int>("mark");
+        QTest::newRow("8") << 8 << 3 << 2;
+        QTest::newRow("12") << 12 << 4 << 4;
+        QTest::newRow("16") << 16 << 6 << 4;
+        QTest::newRow("20") << 20 << 7 << 6;
+        QTest::newRow("24") << 24 << 9 << 6;
+        QTest::newRow("28") << 28 << 10 << 8;
+        QTest::newRow("32") << 32 << 12 << 8;
+    }
+    void undecidedMarkSize()
+    {
+        QFETCH(int, size);
+        QFETCH(int, inset);
+        QFETCH(int, mark);
+        ViewFixture f(QSize(600, 400));
+        BuildDrawingPuzzle(f.doc.m_puzzle);
+        f.Start();
+        f.view.m_sizeCell = {size, size};
+        f.view.UpdateLayout();
+        f.view.SetHighlight({}, false);
+        const QImage img = Render(f.view);
+        // Undecided cell (5, 2) of the grid.
+        const QRect cell = CellPixels(L + 5, T + 2, size);
+        const QRect ink = InkBox(img, cell, WHITE);
+        QCOMPARE(ink, QRect(cell.left() + inset, cell.top() + inset, mark, mark));
+        QCOMPARE(img.pixel(ink.center()), LIGHT);
+    }
+
+    void gridLines_data()
+    {
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<QRgb>("colour");
+        const int mid = 8;
+        // Grid, vertical lines across row 3: black left edge, dark after 5 and 10 columns.
+        const int rowY = (T + 3) * 16 + mid;
+        QTest::newRow("grid left edge") << QPoint(L * 16, rowY) << BLACK;
+        QTest::newRow("grid after column 1") << QPoint((L + 1) * 16, rowY) << LIGHT;
+        QTest::newRow("grid after column 5") << QPoint((L + 5) * 16, rowY) << DARK;
+        QTest::newRow("grid after column 9") << QPoint((L + 9) * 16, rowY) << LIGHT;
+        QTest::newRow("grid after column 10") << QPoint((L + 10) * 16, rowY) << DARK;
+        QTest::newRow("grid right edge") << QPoint((L + W) * 16, rowY) << BLACK;
+        // Grid, horizontal lines across column 3.
+        const int colX = (L + 3) * 16 + mid;
+        QTest::newRow("grid top edge") << QPoint(colX, T * 16) << BLACK;
+        QTest::newRow("grid after row 1") << QPoint(colX, (T + 1) * 16) << LIGHT;
+        QTest::newRow("grid after row 5") << QPoint(colX, (T + 5) * 16) << DARK;
+        QTest::newRow("grid bottom edge") << QPoint(colX, (T + H) * 16) << BLACK;
+        // Column-clue area: dark every fifth column including its left edge, black top.
+        QTest::newRow("column clues, left edge") << QPoint(L * 16, mid) << DARK;
+        QTest::newRow("column clues, after 1") << QPoint((L + 1) * 16, mid) << LIGHT;
+        QTest::newRow("column clues, after 5") << QPoint((L + 5) * 16, mid) << DARK;
+        QTest::newRow("column clues, top") << QPoint((L + 11) * 16 + mid, 0) << BLACK;
+        QTest::newRow("column clues, slot line") << QPoint((L + 11) * 16 + mid, 16) << LIGHT;
+        // Row-clue area: black left edge, dark every fifth row including its top edge.
+        QTest::newRow("row clues, left edge") << QPoint(0, (T + 4) * 16 + mid) << BLACK;
+        QTest::newRow("row clues, slot line") << QPoint(16, (T + 4) * 16 + mid) << LIGHT;
+        QTest::newRow("row clues, top edge") << QPoint(mid, T * 16) << DARK;
+        QTest::newRow("row clues, after 1") << QPoint(mid, (T + 1) * 16) << LIGHT;
+        QTest::newRow("row clues, after 5") << QPoint(mid, (T + 5) * 16) << DARK;
+        QTest::newRow("bottom edge reaches x = 0") << QPoint(0, (T + H) * 16) << BLACK;
+        // Corner block: light grey inside a black outline on its last pixel row and column.
+        QTest::newRow("corner inside") << QPoint(mid, mid) << LIGHT;
+        QTest::newRow("corner outline right") << QPoint(L * 16 - 1, mid) << BLACK;
+        QTest::newRow("corner outline bottom") << QPoint(mid, T * 16 - 1) << BLACK;
+        QTest::newRow("corner outline top") << QPoint(mid, 0) << BLACK;
+        // Grey beyond the picture.
+        QTest::newRow("right of the picture") << QPoint((L + W) * 16 + 5, 5) << DARK;
+        QTest::newRow("below the picture") << QPoint(5, (T + H) * 16 + 5) << DARK;
+        QTest::newRow("below and right") << QPoint(590, 390) << DARK;
+    }
+    void gridLines()
+    {
+        QFETCH(QPoint, pixel);
+        QFETCH(QRgb, colour);
+        ViewFixture f(QSize(600, 400));
+        BuildDrawingPuzzle(f.doc.m_puzzle);
+        f.Start();
+        f.view.SetHighlight({}, false);
+        const QImage img = Render(f.view);
+        QCOMPARE(img.pixel(pixel), colour);
+    }
+
+    void highlightFrame()
+    {
+        ViewFixture f(QSize(600, 400));
+        BuildDrawingPuzzle(f.doc.m_puzzle);
+        f.Start();
+        // Two cells of row 4: red outline with white just inside.
+        f.view.SetHighlight({L + 6, T + 4, L + 8, T + 5}, false);
+        const QImage img = Render(f.view);
+        const int left = (L + 6) * 16;
+        const int right = (L + 8) * 16 - 1;
+        const int top = (T + 4) * 16;
+        const int bottom = (T + 5) * 16 - 1;
+        const int midY = top + 8;
+        const int midX = left + 16;
+        const std::pair<QPoint, QRgb> expected[] = {
+            {{left, midY}, RED},        {{left + 1, midY}, WHITE},   {{right, midY}, RED},
+            {{right - 1, midY}, WHITE}, {{midX, top}, RED},          {{midX, top + 1}, WHITE},
+            {{midX, bottom}, RED},      {{midX, bottom - 1}, WHITE}, {{left - 1, midY}, WHITE},
+        };
+        for (const auto &[p, c] : expected)
+            QCOMPARE(img.pixel(p), c);
+    }
+
+    void emptyPuzzlePaintsOnlyTheBackground()
+    {
+        ViewFixture f(QSize(200, 150));
+        BuildPuzzle(f.doc.m_puzzle, 0, 3, {}, {0});
+        f.Start();
+        const QImage img = Render(f.view);
+        QCOMPARE(CountNear(img, img.rect().adjusted(-1, -1, 0, 0), WHITE, 0), 200 * 150);
+    }
+
+    void onlyCellsInTheBoxAreDrawn()
+    {
+        // A 100 x 100 puzzle, one clue per line: only the cells of the repainted column are
+        // drawn; every other cell keeps what was there before.
+        ViewFixture f(QSize(200, 200));
+        std::vector<ClueLine> lines(200, ClueLine{{3, 0}});
+        BuildPuzzle(f.doc.m_puzzle, 100, 100, lines, {MakeColorRef(255, 0, 0)});
+        f.doc.m_puzzle.cells.assign(10000, 0);
+        f.Start();
+        f.view.m_sizeCell = {8, 8};
+        f.view.UpdateLayout();
+        f.view.SetHighlight({}, false);
+        QImage img(101 * 8 + 1, 101 * 8 + 1, QImage::Format_RGB32);
+        img.fill(MAGENTA);
+        {
+            QPainter painter(&img);
+            CKelmoraView::DrawTarget target;
+            target.clipBox = f.view.CellsToPixels({1 + 40, 1, 1 + 41, 1 + 100});
+            target.clientRect = img.rect();
+            f.view.OnDraw(painter, target);
+        }
+        for (int y = 0; y < 101; ++y) {
+            for (int x = 0; x < 101; ++x) {
+                const QRgb c = img.pixel(x * 8 + 4, y * 8 + 6);
+                const bool drawn = x == 41 && y >= 1;
+                if (drawn != (c != MAGENTA))
+                    QFAIL(qPrintable(QString("cell (%1, %2)").arg(x).arg(y)));
+            }
+        }
+    }
+
+    void invalidateAndHighlightRepaintOnlyTheirCells()
+    {
+        ViewFixture f(QSize(300, 300));
+        BuildDrawingPuzzle(f.doc.m_puzzle);
+        f.Start();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+        QCoreApplication::processEvents();
+        PaintRecorder recorder;
+        f.view.viewport()->installEventFilter(&recorder);
+        f.view.ScrollToPosition({0, 0});
+        // A line notification: the column's cells only, painted later.
+        f.view.InvalidateCells({L + 4, T, L + 5, T + H});
+        QVERIFY(recorder.regions.isEmpty());
+        QTRY_VERIFY(!recorder.regions.isEmpty());
+        QCOMPARE(recorder.regions.last().boundingRect(), QRect((L + 4) * 16, T * 16, 16, H * 16));
+        // An immediate highlight paints at once: the old frame's cells and the new frame.
+        recorder.regions.clear();
+        const CellRect old = f.view.m_rectHighlight;
+        f.view.SetHighlight({L + 1, T + 1, L + 2, T + 2}, true);
+        QCOMPARE(recorder.regions.size(), 1);
+        const QRegion painted = recorder.regions.first();
+        QVERIFY(painted.contains(f.view.CellsToPixels(old)));
+        QVERIFY(painted.contains(QRect((L + 1) * 16, (T + 1) * 16, 16, 2)));
+        QVERIFY(!painted.contains(QPoint((L + 1) * 16 + 8, (T + 1) * 16 + 8)));
+        // Setting the same rectangle again paints nothing.
+        f.view.SetHighlight({L + 1, T + 1, L + 2, T + 2}, true);
+        QCOMPARE(recorder.regions.size(), 1);
+    }
+};
+
+QTEST_MAIN(ViewDrawTest)
+#include "view_draw_test.moc"

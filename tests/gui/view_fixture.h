@@ -1,0 +1,65 @@
+// Small puzzles and a document-and-view pair shared by the view tests.
+#pragma once
+
+#include <QStandardPaths>
+#include <initializer_list>
+#include <vector>
+
+#include "document/kelmora_doc.h"
+#include "view/kelmora_view.h"
+
+// A line's clues as (length, colour) pairs.
+using ClueList = std::initializer_list<Clue>;
+
+// Builds a puzzle of the given size with every cell undecided.
+inline void BuildPuzzle(Puzzle &p, int width, int height, std::vector<ClueLine> lines,
+                        std::vector<ColorRef> colors)
+{
+    p.width = width;
+    p.height = height;
+    p.cells.assign(static_cast<std::size_t>(width) * height,
+                   static_cast<std::int16_t>(CELL_UNDECIDED));
+    lines.resize(static_cast<std::size_t>(width + height));
+    p.lines = std::move(lines);
+    p.colors = std::move(colors);
+}
+
+// 6 x 4, columns with at most 2 clues and rows with at most 3: clue areas 3 wide, 2 high.
+inline void BuildUnevenPuzzle(Puzzle &p)
+{
+    BuildPuzzle(p, 6, 4,
+                {
+                    // columns
+                    {{1, 0}, {2, 0}},
+                    {},
+                    {{3, 0}},
+                    {{1, 0}, {1, 0}},
+                    {{2, 0}},
+                    {},
+                    // rows
+                    {{1, 0}, {1, 0}, {1, 0}},
+                    {{4, 0}},
+                    {},
+                    {{2, 0}, {2, 0}},
+                },
+                {MakeColorRef(0, 0, 0)});
+}
+
+// A document and a view on it with a fixed viewport size, no frame and no scroll bars in the
+// way, so pixel positions in the viewport are exact.
+struct ViewFixture
+{
+    CKelmoraDoc doc;
+    CKelmoraView view{&doc, nullptr};
+
+    explicit ViewFixture(QSize viewport = QSize(400, 300))
+    {
+        view.setFrameShape(QFrame::NoFrame);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.resize(viewport);
+        view.show();
+        doc.m_bFirstStart = false;
+    }
+    void Start() { view.OnInitialUpdate(); }
+};

@@ -1,0 +1,198 @@
+// Printing: one page per job, the paper drawing, and the preview's page setting.
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/kelmora_app.h"
+#include "app/main_frame.h"
+#include "view_fixture.h"
+
+namespace {
+
+int PdfPageCount(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QString text = QString::fromLatin1(file.readAll());
+    // Page objects, not the page tree ("/Type /Pages").
+    return static_cast<int>(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+}
+
+// 3 x 2 grid, one clue per column and per row: L = T = 1. Cell (0, 0) has a colour between
+// the palette levels, cell (1, 0) is blank, the rest undecided.
+void BuildPaperPuzzle(Puzzle &p)
+{
+    BuildPuzzle(p, 3, 2, {{{1, 0}}, {{2, 1}}, {{1, 0}}, {{1, 1}}, {{2, 0}}},
+                {MakeColorRef(0, 0, 0), MakeColorRef(100, 30, 200)});
+    p.SetCell(0, 0, 1);
+    p.SetCell(1, 0, CELL_BLANK);
+}
+
+// Runs a function on the next modal dialog once it is shown, then closes it.
+void OnNextModal(std::function<void(QWidget *)> action)
+{
+    QTimer::singleShot(0, [action] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal) {
+            OnNextModal(action);
+            return;
+        }
+        action(modal);
+        modal->close();
+    });
+}
+
+} // namespace
+
+class ViewPrintTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void printToPdfGivesOnePage_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("small") << 3;
+        QTest::newRow("larger than the paper") << 100;
+    }
+    void printToPdfGivesOnePage()
+    {
+        QFETCH(int, size);
+        ViewFixture f;
+        std::vector<ClueLine> lines(static_cast<std::size_t>(2 * size), ClueLine{{1, 0}, {1, 0}});
+        BuildPuzzle(f.doc.m_puzzle, size, size, lines, {0});
+        f.Start();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        QVERIFY(f.view.PrintPuzzle(printer));
+        QCOMPARE(PdfPageCount(path), 1);
+    }
+
+    void printingAnEmptyPuzzleStillGivesAPage()
+    {
+        ViewFixture f;
+        BuildPuzzle(f.doc.m_puzzle, 0, 0, {}, {0});
+        f.Start();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("empty.pdf"));
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        QVERIFY(f.view.PrintPuzzle(printer));
+        QCOMPARE(PdfPageCount(path), 1);
+    }
+
+    void paperDrawing_data()
+    {
+        QTest::addColumn<QPoint>("pixel"); // 1 pixel = 0.1 mm from the printable corner
+        QTest::addColumn<QRgb>("colour");
+        const QRgb white = 0xFFFFFFFF, black = 0xFF000000, light = 0xFFC0C0C0;
+        // 10 mm margin, 3 mm cells: the grid starts at 100 + 30 = 130.
+        QTest::newRow("margin") << QPoint(50, 50) << white;
+        QTest::newRow("corner outline") << QPoint(100, 115) << black;
+        QTest::newRow("corner not filled") << QPoint(115, 115) << white;
+        QTest::newRow("coloured cell, plain colour") << QPoint(145, 145) << qRgb(100, 30, 200);
+        QTest::newRow("blank cell") << QPoint(175, 145) << white;
+        QTest::newRow("undecided mark") << QPoint(205, 145) << light;
+        QTest::newRow("undecided outside the mark") << QPoint(192, 142) << white;
+        QTest::newRow("grid left edge") << QPoint(130, 175) << black;
+        QTest::newRow("grid light line") << QPoint(160, 175) << light;
+        QTest::newRow("picture right edge") << QPoint(220, 175) << black;
+        QTest::newRow("nothing grey beyond the picture") << QPoint(300, 145) << white;
+        QTest::newRow("nothing grey below the picture") << QPoint(145, 300) << white;
+        QTest::newRow("no highlight frame") << QPoint(130 + 30, 130 + 45) << light;
+        QTest::newRow("no highlight frame, inside") << QPoint(131 + 30, 130 + 45) << white;
+    }
+    void paperDrawing()
+    {
+        QFETCH(QPoint, pixel);
+        QFETCH(QRgb, colour);
+        CKelmoraDoc doc;
+        doc.m_bFirstStart = false;
+        BuildPaperPuzzle(doc.m_puzzle);
+        // With a frame, so the screen would map colours through its palette; paper does not.
+        CMainFrame frame(&doc);
+        CKelmoraView view(&doc, &frame);
+        view.OnInitialUpdate();
+        view.SetHighlight({2, 2, 3, 3}, false);
+        QImage page(600, 600, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            view.DrawPaperPage(painter, QSizeF(60, 60));
+        }
+        QCOMPARE(page.pixel(pixel), colour);
+    }
+
+    void paperIsCutAtThePrintableArea()
+    {
+        ViewFixture f;
+        std::vector<ClueLine> lines(60, ClueLine{{1, 0}});
+        BuildPuzzle(f.doc.m_puzzle, 30, 30, lines, {0});
+        f.Start();
+        // 20 mm of printable width: cells beyond (logical 200, i.e. pixel 300) are not drawn.
+        QImage page(1200, 1200, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            painter.setClipRect(page.rect());
+            f.view.DrawPaperPage(painter, QSizeF(20, 20));
+        }
+        // Centres of the undecided marks of view cells 2 and 6 of view row 2, and of cell 8.
+        QCOMPARE(page.pixel(100 + 2 * 30 + 15, 100 + 2 * 30 + 15), qRgb(0xC0, 0xC0, 0xC0));
+        QCOMPARE(page.pixel(100 + 6 * 30 + 15, 100 + 2 * 30 + 15), qRgb(0xC0, 0xC0, 0xC0));
+        QCOMPARE(page.pixel(100 + 8 * 30 + 15, 100 + 2 * 30 + 15), qRgb(255, 255, 255));
+    }
+
+    void previewKeepsItsPageCountInTheSettings()
+    {
+        CKelmoraApp app;
+        app.SetPreviewPages(0);
+        ViewFixture f;
+        BuildPaperPuzzle(f.doc.m_puzzle);
+        f.Start();
+        QPrinter &printer = CKelmoraApp::Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+
+        // First preview: one page shown; the user switches to two.
+        QPrintPreviewWidget::ViewMode seen = QPrintPreviewWidget::AllPagesView;
+        int pages = -1;
+        OnNextModal([&](QWidget *dialog) {
+            auto *preview = dialog->findChild<QPrintPreviewWidget *>();
+            QVERIFY(preview);
+            preview->updatePreview();
+            seen = preview->viewMode();
+            pages = preview->pageCount();
+            preview->setViewMode(QPrintPreviewWidget::FacingPagesView);
+        });
+        f.view.OnFilePrintPreview();
+        QCOMPARE(seen, QPrintPreviewWidget::SinglePageView);
+        QCOMPARE(pages, 1);
+        QCOMPARE(app.PreviewPages(), 2);
+
+        // The next preview opens with two pages and going back to one is remembered.
+        OnNextModal([&](QWidget *dialog) {
+            auto *preview = dialog->findChild<QPrintPreviewWidget *>();
+            QVERIFY(preview);
+            seen = preview->viewMode();
+            preview->setViewMode(QPrintPreviewWidget::SinglePageView);
+        });
+        f.view.OnFilePrintPreview();
+        QCOMPARE(seen, QPrintPreviewWidget::FacingPagesView);
+        QCOMPARE(app.PreviewPages(), 1);
+    }
+};
+
+QTEST_MAIN(ViewPrintTest)
+#include "view_print_test.moc"
