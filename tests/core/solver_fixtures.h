@@ -80,6 +80,30 @@ inline Puzzle MakePuzzle(const std::vector<std::string> &columns,
     return p;
 }
 
+// A puzzle whose clues are those of the picture (rows of cell text); its cells are the
+// picture's unless `cells` replaces them.
+inline Puzzle PuzzleOfPicture(const std::vector<std::string> &picture, int colourCount,
+                              const std::vector<std::string> &cells)
+{
+    Puzzle p = MakePuzzle(std::vector<std::string>(picture.at(0).size()),
+                          std::vector<std::string>(picture.size()), colourCount, picture);
+    for (int x = 0; x < p.width; ++x) {
+        LineCells line;
+        ReadLine(true, x, p, line);
+        RunsOf(line, p.lines[static_cast<std::size_t>(x)]);
+    }
+    for (int y = 0; y < p.height; ++y) {
+        LineCells line;
+        ReadLine(false, y, p, line);
+        RunsOf(line, p.lines[static_cast<std::size_t>(p.width + y)]);
+    }
+    for (std::size_t y = 0; y < cells.size(); ++y) {
+        for (std::size_t x = 0; x < cells[y].size(); ++x)
+            p.SetCell(static_cast<int>(x), static_cast<int>(y), CodeFrom(cells[y][x]));
+    }
+    return p;
+}
+
 inline std::vector<std::string> GridText(const Puzzle &p)
 {
     std::vector<std::string> rows;
@@ -118,6 +142,23 @@ inline Notification Finished(int result)
 inline std::ostream &operator<<(std::ostream &out, const Notification &n)
 {
     return out << (n.posted ? "post " : "send ") << n.msg << ' ' << n.wParam << ' ' << n.lParam;
+}
+
+inline std::vector<Notification> LineEvents(int kind, int from, int to)
+{
+    std::vector<Notification> events;
+    for (int i = from; i < to; ++i) {
+        events.push_back(Begin(kind, i));
+        events.push_back(End(kind, i));
+    }
+    return events;
+}
+
+inline std::vector<Notification> Concat(std::vector<Notification> a,
+                                        const std::vector<Notification> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
 // Records every notification; safe to read from another thread once the worker is done.
