@@ -21,7 +21,8 @@ TSAN_OPTIONS="halt_on_error=1" build-tsan/kelmora_core_tests --gtest_filter='Thr
 
 echo "== fuzz: file reader"
 CC=clang CXX=clang++ scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKELMORA_GUI=OFF -DKELMORA_BENCH=OFF -DKELMORA_FUZZ=ON -DKELMORA_SANITIZE=address,undefined
+    -DKELMORA_GUI=OFF -DKELMORA_BENCH=OFF -DKELMORA_FUZZ=ON -DKELMORA_SANITIZE=address,undefined \
+    -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link # coverage of the library, not only of the entry
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 for f in build-fuzz/*_fuzz; do
