@@ -1,0 +1,46 @@
+// The colour editor: three five-step sliders for red, green and blue and a swatch.
+#pragma once
+
+#include <QDialog>
+#include <QFrame>
+#include <QSlider>
+
+#include "model/puzzle.h"
+
+class CColorPalette;
+
+// The caller sets m_pPalette, m_bChange and m_color, runs exec() and reads m_color after
+// QDialog::Accepted. Only slider movements change m_color, so OK without touching a slider
+// hands back the caller's colour even when its channels are off the five levels.
+class CColorEditDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CColorEditDlg(QWidget *parent = nullptr);
+
+    QSlider m_sliderRed;
+    QSlider m_sliderGreen;
+    QSlider m_sliderBlue;
+    bool m_bChange = false; // changing an existing colour (else adding one)
+    ColorRef m_color = 0;
+    const CColorPalette *m_pPalette = nullptr;
+
+    // Slider position 0..4 of a channel value: 0..31 → 0, 32..95 → 1, ... 224..255 → 4.
+    static int PosOfChannel(int value) { return (value + 32) / 64; }
+    // Channel value of a slider position: 0, 64, 128, 192, 255.
+    static int ChannelOfPos(int pos) { return pos >= 4 ? 255 : pos * 64; }
+
+    // The colour the swatch shows now.
+    QColor SwatchColor() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void OnInitDialog();
+    void OnHScroll();
+    void UpdateSwatch();
+
+    QFrame m_swatch;
+};

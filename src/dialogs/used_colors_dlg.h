@@ -1,0 +1,42 @@
+// The dialog that registers a puzzle's colours: add, delete and change, recorded as ColorOps.
+#pragma once
+
+#include <QDialog>
+#include <vector>
+
+#include "dialogs/color_list_box.h"
+#include "dialogs/color_op.h"
+
+class QPushButton;
+
+// The caller fills m_entries (marking the registered colours inUse), may set the list box's
+// m_pPalette, and runs exec(). The dialog changes nothing outside itself: after
+// QDialog::Accepted the caller replays m_ops in order. OK is disabled while a deletion has
+// emptied the list, so an empty list is confirmed only if the dialog was opened with one.
+class CUsedColorsDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CUsedColorsDlg(QWidget *parent = nullptr);
+
+    CColorListBox m_listColors;
+    std::vector<ColorEntry> m_entries; // in step with the list's items
+    std::vector<ColorOp> m_ops;        // only grows
+
+    void OnAddColor();
+    void OnDeleteColor();
+    void OnChangeColor();
+    void OnSelChangeColors();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void OnInitDialog();
+    bool IsRegistered(ColorRef color, int nExcept) const;
+
+    QPushButton *m_pOk = nullptr;
+    QPushButton *m_pDelete = nullptr;
+    QPushButton *m_pChange = nullptr;
+};

@@ -1,0 +1,617 @@
+// The colour list box, the colour selection dialog, the used colours dialog and the colour editor.
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/color_palette.h"
+#include "dialogs/color_edit_dlg.h"
+#include "dialogs/color_select_dlg.h"
+#include "dialogs/used_colors_dlg.h"
+#include "dialogs_message_log.h"
+
+Q_DECLARE_METATYPE(ColorRef)
+
+namespace {
+
+QString U(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+template<class T> T *Child(QWidget &parent, const char *name)
+{
+    return parent.findChild<T *>(QString::fromLatin1(name));
+}
+
+constexpr ColorRef kBlack = 0x000000;
+constexpr ColorRef kRed = 0x0000FF;
+constexpr ColorRef kGreen = 0x00FF00;
+constexpr ColorRef kBlue = 0xFF0000;
+
+const QString kExists = U("この色はもう登録されているにゃ！");
+const QString kInUse = U("この色は使われているにゃ！\n削除してもいいにょか？");
+const QString kConfirm = U("ほんとに削除にてもいいんだにゃ？");
+
+QColor PixelAt(QWidget *pWidget, QPoint p)
+{
+    return pWidget->grab().toImage().pixelColor(p);
+}
+
+// What the test does with the colour editor that the next add or change opens.
+struct EditorAnswer
+{
+    int red = -1; // slider positions to set, -1 to leave the sliders alone
+    int green = -1;
+    int blue = -1;
+    bool ok = true;
+};
+
+// What the test saw of that editor.
+struct EditorSeen
+{
+    bool opened = false;
+    QString caption;
+    ColorRef color = 0xFFFFFFFF;
+    const CColorPalette *pPalette = nullptr;
+};
+
+void AnswerNextEditor(EditorAnswer answer, EditorSeen *pSeen)
+{
+    QTimer::singleShot(0, [answer, pSeen] {
+        auto *pEditor = qobject_cast<CColorEditDlg *>(QApplication::activeModalWidget());
+        if (!pEditor)
+            return;
+        pSeen->opened = true;
+        pSeen->caption = pEditor->windowTitle();
+        pSeen->color = pEditor->m_color;
+        pSeen->pPalette = pEditor->m_pPalette;
+        if (answer.red >= 0) {
+            pEditor->m_sliderRed.setValue(answer.red);
+            pEditor->m_sliderGreen.setValue(answer.green);
+            pEditor->m_sliderBlue.setValue(answer.blue);
+        }
+        if (answer.ok)
+            pEditor->accept();
+        else
+            pEditor->reject();
+    });
+}
+
+std::vector<ColorEntry> Registered(std::initializer_list<ColorRef> colors)
+{
+    std::vector<ColorEntry> entries;
+    for (ColorRef c : colors)
+        entries.push_back({c, true});
+    return entries;
+}
+
+std::vector<ColorRef> ListData(const CColorListBox &list)
+{
+    std::vector<ColorRef> data;
+    for (int i = 0; i < list.count(); ++i)
+        data.push_back(list.ItemData(i));
+    return data;
+}
+
+std::vector<ColorRef> EntryColors(const CUsedColorsDlg &dlg)
+{
+    std::vector<ColorRef> colors;
+    for (const ColorEntry &e : dlg.m_entries)
+        colors.push_back(e.color);
+    return colors;
+}
+
+bool Enabled(CUsedColorsDlg &dlg, const char *name)
+{
+    return Child<QPushButton>(dlg, name)->isEnabled();
+}
+
+} // namespace
+
+class ColorDialogsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // --- the list box ---------------------------------------------------------------------
+
+    void itemText_data()
+    {
+        QTest::addColumn<ColorRef>("color");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("undecided") << COLORREF_UNDECIDED << U("未確定");
+        QTest::newRow("blank") << COLORREF_BLANK << U("空白");
+        QTest::newRow("red is the low byte") << kRed << "255, 0, 0";
+        QTest::newRow("mixed") << ColorRef(0x4080C0) << "192, 128, 64";
+        QTest::newRow("registered grey") << ColorRef(0x808080) << "128, 128, 128";
+        QTest::newRow("registered white") << ColorRef(0xFFFFFF) << "255, 255, 255";
+    }
+    void itemText()
+    {
+        QFETCH(ColorRef, color);
+        QTEST(CColorListBox::ItemText(color), "text");
+    }
+
+    void swatchColour_data()
+    {
+        QTest::addColumn<ColorRef>("color");
+        QTest::addColumn<bool>("palette");
+        QTest::addColumn<QColor>("swatch");
+        QTest::newRow("undecided") << COLORREF_UNDECIDED << true << QColor(Qt::white);
+        QTest::newRow("blank") << COLORREF_BLANK << false << QColor(Qt::white);
+        QTest::newRow("grey is a colour") << ColorRef(0x808080) << false << QColor(128, 128, 128);
+        QTest::newRow("exact without palette") << ColorRef(0x000050) << false << QColor(80, 0, 0);
+        QTest::newRow("nearest with palette") << ColorRef(0x000050) << true << QColor(64, 0, 0);
+    }
+    void swatchColour()
+    {
+        QFETCH(ColorRef, color);
+        QFETCH(bool, palette);
+        const CColorPalette pal;
+        CColorListBox list;
+        list.m_pPalette = palette ? &pal : nullptr;
+        QTEST(list.SwatchColor(color), "swatch");
+    }
+
+    void itemsAreDrawnAsSwatches()
+    {
+        CColorListBox list;
+        list.resize(200, 120);
+        for (ColorRef c : {COLORREF_UNDECIDED, COLORREF_BLANK, kRed})
+            list.AddItem(c);
+        list.SetCurSel(-1);
+        list.show();
+        const QImage image = list.viewport()->grab().toImage();
+        struct Expect
+        {
+            int row;
+            QColor centre;
+            QColor ring; // just inside the black frame
+        };
+        const Expect expects[] = {{0, QColor(192, 192, 192), Qt::white},
+                                  {1, Qt::white, Qt::white},
+                                  {2, QColor(255, 0, 0), QColor(255, 0, 0)}};
+        for (const Expect &e : expects) {
+            const QRect r = list.visualRect(list.model()->index(e.row, 0));
+            const int h = r.height();
+            QVERIFY(h >= 8);
+            QCOMPARE(image.pixelColor(r.left() + h / 2, r.top() + h / 2), e.centre);
+            QCOMPARE(image.pixelColor(r.left() + 2, r.top() + h / 2), e.ring);
+            QCOMPARE(image.pixelColor(r.left() + 1, r.top() + h / 2), QColor(Qt::black));
+            QCOMPARE(image.pixelColor(r.left(), r.top() + h / 2),
+                     list.palette().color(QPalette::Base));
+        }
+    }
+
+    void itemSizeFollowsTheFont()
+    {
+        CColorListBox list;
+        list.AddItem(kRed);
+        const QFontMetrics fm(list.font());
+        const QSize hint = list.sizeHintForIndex(list.model()->index(0, 0));
+        QCOMPARE(hint, QSize(fm.height() + 13 * fm.averageCharWidth(), fm.height()));
+    }
+
+    void selectionIndex()
+    {
+        CColorListBox list;
+        for (ColorRef c : {kBlack, kRed, kGreen})
+            list.AddItem(c);
+        QCOMPARE(list.CurSel(), -1);
+        list.SetCurSel(2);
+        QCOMPARE(list.CurSel(), 2);
+        list.SetCurSel(7);
+        QCOMPARE(list.CurSel(), -1);
+        list.SetCurSel(1);
+        list.DeleteItem(1);
+        QCOMPARE(list.CurSel(), -1);
+        QCOMPARE(ListData(list), (std::vector<ColorRef>{kBlack, kGreen}));
+    }
+
+    // --- colour selection -----------------------------------------------------------------
+
+    void selectShowsTheListAndReturnsTheChoice_data()
+    {
+        QTest::addColumn<int>("pick");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("nSel");
+        QTest::newRow("first entry kept") << -2 << true << int(QDialog::Accepted) << 0;
+        QTest::newRow("blank") << 1 << true << int(QDialog::Accepted) << 1;
+        QTest::newRow("a colour") << 3 << true << int(QDialog::Accepted) << 3;
+        QTest::newRow("nothing selected") << -1 << true << int(QDialog::Accepted) << -1;
+        QTest::newRow("cancel") << 3 << false << int(QDialog::Rejected) << 0;
+    }
+    void selectShowsTheListAndReturnsTheChoice()
+    {
+        QFETCH(int, pick);
+        QFETCH(bool, ok);
+        CColorSelectDlg dlg;
+        dlg.m_colors = {COLORREF_UNDECIDED, COLORREF_BLANK, kBlack, kRed};
+        dlg.show();
+        QCOMPARE(dlg.windowTitle(), U("色の設定だいあろぐ"));
+        QCOMPARE(dlg.findChild<QLabel *>()->text(), U("色(&C):"));
+        QCOMPARE(ListData(dlg.m_listColors), dlg.m_colors);
+        QCOMPARE(dlg.m_listColors.CurSel(), 0);
+        if (pick != -2)
+            dlg.m_listColors.SetCurSel(pick);
+        Child<QPushButton>(dlg, ok ? "IDOK" : "IDCANCEL")->click();
+        QTEST(dlg.result(), "result");
+        QTEST(dlg.m_nSel, "nSel");
+    }
+
+    void selectWithAnEmptyList()
+    {
+        CColorSelectDlg dlg;
+        dlg.show();
+        QCOMPARE(dlg.m_listColors.count(), 0);
+        Child<QPushButton>(dlg, "IDOK")->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(dlg.m_nSel, -1);
+    }
+
+    void doubleClickDoesNotClose()
+    {
+        CColorSelectDlg dlg;
+        dlg.m_colors = {kBlack, kRed};
+        dlg.show();
+        const QRect r = dlg.m_listColors.visualRect(dlg.m_listColors.model()->index(1, 0));
+        QTest::mouseDClick(dlg.m_listColors.viewport(), Qt::LeftButton, {}, r.center());
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(dlg.m_listColors.CurSel(), 1);
+    }
+
+    // --- colour editor --------------------------------------------------------------------
+
+    void levelMapping_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("pos");
+        for (auto [v, p] : {std::pair{0, 0}, {31, 0}, {32, 1}, {95, 1}, {96, 2}, {159, 2},
+                            {160, 3}, {223, 3}, {224, 4}, {255, 4}})
+            QTest::addRow("%d", v) << v << p;
+    }
+    void levelMapping()
+    {
+        QFETCH(int, value);
+        QTEST(CColorEditDlg::PosOfChannel(value), "pos");
+    }
+
+    void positionsGiveTheFiveLevels()
+    {
+        const int levels[] = {0, 64, 128, 192, 255};
+        for (int p = 0; p <= 4; ++p) {
+            QCOMPARE(CColorEditDlg::ChannelOfPos(p), levels[p]);
+            QCOMPARE(CColorEditDlg::PosOfChannel(levels[p]), p);
+        }
+    }
+
+    void editorCaptionAndSliders_data()
+    {
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("add") << false << U("色追加だいあろぐ");
+        QTest::newRow("change") << true << U("色設定だいあろぐ");
+    }
+    void editorCaptionAndSliders()
+    {
+        QFETCH(bool, change);
+        CColorEditDlg dlg;
+        dlg.m_bChange = change;
+        dlg.m_color = 0x0080FF;
+        dlg.show();
+        QTEST(dlg.windowTitle(), "caption");
+        QStringList labels;
+        for (const QLabel *pLabel : dlg.findChildren<QLabel *>())
+            labels << pLabel->text();
+        for (const char *text : {"色", "0", "255", "赤(&R):", "緑(&G):", "青(&B):"})
+            QVERIFY2(labels.contains(U(text)), text);
+        for (QSlider *pSlider : {&dlg.m_sliderRed, &dlg.m_sliderGreen, &dlg.m_sliderBlue}) {
+            QCOMPARE(pSlider->minimum(), 0);
+            QCOMPARE(pSlider->maximum(), 4);
+            QCOMPARE(pSlider->tickInterval(), 1);
+            QCOMPARE(pSlider->tickPosition(), QSlider::TicksAbove);
+        }
+        QCOMPARE(dlg.m_sliderRed.value(), 4);
+        QCOMPARE(dlg.m_sliderGreen.value(), 2);
+        QCOMPARE(dlg.m_sliderBlue.value(), 0);
+        QCOMPARE(dlg.m_color, ColorRef(0x0080FF));
+    }
+
+    void slidersMakeTheColour()
+    {
+        CColorEditDlg dlg;
+        dlg.m_color = 0;
+        dlg.show();
+        auto *pSwatch = Child<QFrame>(dlg, "IDC_SWATCH");
+        dlg.m_sliderRed.setValue(4);
+        dlg.m_sliderGreen.setValue(2);
+        QCOMPARE(dlg.m_color, ColorRef(0x0080FF));
+        QCOMPARE(PixelAt(pSwatch, pSwatch->rect().center()), QColor(255, 128, 0));
+        dlg.m_sliderBlue.setValue(3);
+        QCOMPARE(dlg.m_color, ColorRef(0xC080FF));
+        QCOMPARE(PixelAt(pSwatch, pSwatch->rect().center()), QColor(255, 128, 192));
+    }
+
+    void offLevelColourSurvivesUntilASliderMoves()
+    {
+        CColorEditDlg dlg;
+        dlg.m_color = 0x000050;
+        dlg.show();
+        QCOMPARE(dlg.m_sliderRed.value(), 1);
+        QCOMPARE(Child<QFrame>(dlg, "IDC_SWATCH")->palette().color(QPalette::Window),
+                 QColor(80, 0, 0));
+        dlg.accept();
+        QCOMPARE(dlg.m_color, ColorRef(0x000050));
+
+        dlg.show();
+        dlg.m_sliderBlue.setValue(1);
+        dlg.m_sliderBlue.setValue(0);
+        QCOMPARE(dlg.m_color, ColorRef(0x000040));
+    }
+
+    void swatchUsesThePalette()
+    {
+        const CColorPalette palette;
+        CColorEditDlg dlg;
+        dlg.m_pPalette = &palette;
+        dlg.m_color = 0x000050;
+        dlg.show();
+        QCOMPARE(dlg.SwatchColor(), QColor(64, 0, 0));
+        auto *pSwatch = Child<QFrame>(dlg, "IDC_SWATCH");
+        QCOMPARE(PixelAt(pSwatch, pSwatch->rect().center()), QColor(64, 0, 0));
+    }
+
+    // --- used colours ---------------------------------------------------------------------
+
+    void usedColorsStartsWithTheEntries()
+    {
+        CUsedColorsDlg dlg;
+        dlg.m_entries = Registered({kBlack, kRed});
+        dlg.show();
+        QCOMPARE(dlg.windowTitle(), U("利用色の登録だいあろぐ"));
+        QCOMPARE(Child<QPushButton>(dlg, "IDC_ADD_COLOR")->text(), U("追加(&A)..."));
+        QCOMPARE(Child<QPushButton>(dlg, "IDC_DELETE_COLOR")->text(), U("削除(&R)..."));
+        QCOMPARE(Child<QPushButton>(dlg, "IDC_CHANGE_COLOR")->text(), U("変更(&C)..."));
+        QCOMPARE(Child<QPushButton>(dlg, "IDOK")->text(), QStringLiteral("OK"));
+        QCOMPARE(Child<QPushButton>(dlg, "IDCANCEL")->text(), U("ｷｬﾝｾﾙ"));
+        QCOMPARE(ListData(dlg.m_listColors), (std::vector<ColorRef>{kBlack, kRed}));
+        QVERIFY(!Enabled(dlg, "IDC_DELETE_COLOR"));
+        QVERIFY(!Enabled(dlg, "IDC_CHANGE_COLOR"));
+        QVERIFY(Enabled(dlg, "IDOK"));
+        dlg.m_listColors.SetCurSel(1);
+        QVERIFY(Enabled(dlg, "IDC_DELETE_COLOR"));
+        QVERIFY(Enabled(dlg, "IDC_CHANGE_COLOR"));
+    }
+
+    void okStartsEnabledWithAnEmptyList()
+    {
+        CUsedColorsDlg dlg;
+        dlg.show();
+        QVERIFY(Enabled(dlg, "IDOK"));
+        Child<QPushButton>(dlg, "IDOK")->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QVERIFY(dlg.m_ops.empty());
+    }
+
+    void addOpensTheEditorOnBlack()
+    {
+        const CColorPalette palette;
+        CUsedColorsDlg dlg;
+        dlg.m_listColors.m_pPalette = &palette;
+        dlg.m_entries = Registered({kRed});
+        dlg.show();
+        EditorSeen seen;
+        AnswerNextEditor({0, 4, 0, true}, &seen);
+        MessageLog log;
+        Child<QPushButton>(dlg, "IDC_ADD_COLOR")->click();
+        QVERIFY(seen.opened);
+        QCOMPARE(seen.caption, U("色追加だいあろぐ"));
+        QCOMPARE(seen.color, kBlack);
+        QCOMPARE(seen.pPalette, &palette);
+        QVERIFY(log.texts.isEmpty());
+        QCOMPARE(EntryColors(dlg), (std::vector<ColorRef>{kRed, kGreen}));
+        QVERIFY(!dlg.m_entries[1].inUse);
+        QCOMPARE(ListData(dlg.m_listColors), EntryColors(dlg));
+        QCOMPARE(dlg.m_ops, (std::vector<ColorOp>{{COLOR_OP_ADD, -1, kGreen}}));
+    }
+
+    void duplicatesAreRefused_data()
+    {
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<int>("sel");
+        QTest::addColumn<int>("red"); // slider positions of the new colour
+        QTest::addColumn<int>("blue");
+        QTest::newRow("add black again") << false << -1 << 0 << 0;
+        QTest::newRow("add red again") << false << -1 << 4 << 0;
+        QTest::newRow("change black into red") << true << 0 << 4 << 0;
+        QTest::newRow("change red into blue") << true << 1 << 0 << 4;
+    }
+    void duplicatesAreRefused()
+    {
+        QFETCH(bool, change);
+        QFETCH(int, sel);
+        QFETCH(int, red);
+        QFETCH(int, blue);
+        CUsedColorsDlg dlg;
+        dlg.m_entries = Registered({kBlack, kRed, kBlue});
+        dlg.show();
+        dlg.m_listColors.SetCurSel(sel);
+        EditorSeen seen;
+        AnswerNextEditor({red, 0, blue, true}, &seen);
+        MessageLog log;
+        Child<QPushButton>(dlg, change ? "IDC_CHANGE_COLOR" : "IDC_ADD_COLOR")->click();
+        QVERIFY(seen.opened);
+        QCOMPARE(log.texts, QStringList{kExists});
+        QCOMPARE(log.kinds, QList<MessageBoxKind>{MessageBoxKind::Ok});
+        QCOMPARE(EntryColors(dlg), (std::vector<ColorRef>{kBlack, kRed, kBlue}));
+        QCOMPARE(ListData(dlg.m_listColors), EntryColors(dlg));
+        QVERIFY(dlg.m_ops.empty());
+    }
+
+    void cancelInTheEditorChangesNothing()
+    {
+        CUsedColorsDlg dlg;
+        dlg.m_entries = Registered({kBlack});
+        dlg.show();
+        for (const char *button : {"IDC_ADD_COLOR", "IDC_CHANGE_COLOR"}) {
+            dlg.m_listColors.SetCurSel(0);
+            EditorSeen seen;
+            AnswerNextEditor({4, 4, 4, false}, &seen);
+            Child<QPushButton>(dlg, button)->click();
+            QVERIFY2(seen.opened, button);
+        }
+        QCOMPARE(EntryColors(dlg), std::vector<ColorRef>{kBlack});
+        QVERIFY(dlg.m_ops.empty());
+    }
+
+    void changeRecordsEvenTheSameColour()
+    {
+        CUsedColorsDlg dlg;
+        dlg.m_entries = Registered({kBlack, kRed});
+        dlg.show();
+        MessageLog log;
+
+        dlg.m_listColors.SetCurSel(1);
+        EditorSeen seen;
+        AnswerNextEditor({}, &seen); // OK without touching a slider
+        Child<QPushButton>(dlg, "IDC_CHANGE_COLOR")->click();
+        QCOMPARE(seen.caption, U("色設定だいあろぐ"));
+        QCOMPARE(seen.color, kRed);
+
+        AnswerNextEditor({0, 0, 4, true}, &seen);
+        Child<QPushButton>(dlg, "IDC_CHANGE_COLOR")->click();
+
+        QVERIFY(log.texts.isEmpty());
+        QCOMPARE(dlg.m_listColors.CurSel(), 1);
+        QCOMPARE(EntryColors(dlg), (std::vector<ColorRef>{kBlack, kBlue}));
+        QCOMPARE(ListData(dlg.m_listColors), EntryColors(dlg));
+        QCOMPARE(dlg.m_ops, (std::vector<ColorOp>{{COLOR_OP_CHANGE, 1, kRed},
+                                                  {COLOR_OP_CHANGE, 1, kBlue}}));
+    }
+
+    void deleteAsksAndRecords_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("yes to both") << QList<int>{IDOK, IDOK} << QStringList{kInUse, kConfirm}
+                                     << true;
+        QTest::newRow("no to in use") << QList<int>{IDCANCEL} << QStringList{kInUse} << false;
+        QTest::newRow("no to really")
+            << QList<int>{IDOK, IDCANCEL} << QStringList{kInUse, kConfirm} << false;
+    }
+    void deleteAsksAndRecords()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(bool, deleted);
+        CUsedColorsDlg dlg;
+        dlg.m_entries = Registered({kBlack, kRed, kBlue});
+        dlg.show();
+        dlg.m_listColors.SetCurSel(1);
+        MessageLog log(answers);
+        Child<QPushButton>(dlg, "IDC_DELETE_COLOR")->click();
+        QTEST(log.texts, "asked");
+        for (MessageBoxKind kind : log.kinds)
+            QCOMPARE(kind, MessageBoxKind::OkCancel);
+        const std::vector<ColorRef> remaining = deleted ? std::vector<ColorRef>{kBlack, kBlue}
+                                                        : std::vector<ColorRef>{kBlack, kRed, kBlue};
+        QCOMPARE(EntryColors(dlg), remaining);
+        QCOMPARE(ListData(dlg.m_listColors), remaining);
+        std::vector<ColorOp> ops;
+        if (deleted)
+            ops.push_back({COLOR_OP_DELETE, 1, 0});
+        QCOMPARE(dlg.m_ops, ops);
+        QCOMPARE(dlg.m_listColors.CurSel(), deleted ? -1 : 1);
+        QCOMPARE(Enabled(dlg, "IDC_DELETE_COLOR"), !deleted);
+        QCOMPARE(Enabled(dlg, "IDC_CHANGE_COLOR"), !deleted);
+    }
+
+    void addedThenDeletedAsksOnlyOnce()
+    {
+        CUsedColorsDlg dlg;
+        dlg.m_entries = Registered({kBlack, kRed});
+        dlg.show();
+        EditorSeen seen;
+        AnswerNextEditor({0, 0, 4, true}, &seen);
+        Child<QPushButton>(dlg, "IDC_ADD_COLOR")->click();
+        dlg.m_listColors.SetCurSel(2);
+        MessageLog log;
+        Child<QPushButton>(dlg, "IDC_DELETE_COLOR")->click();
+        QCOMPARE(log.texts, QStringList{kConfirm});
+        QCOMPARE(dlg.m_ops,
+                 (std::vector<ColorOp>{{COLOR_OP_ADD, -1, kBlue}, {COLOR_OP_DELETE, 2, 0}}));
+        QCOMPARE(EntryColors(dlg), (std::vector<ColorRef>{kBlack, kRed}));
+    }
+
+    void emptyingTheListDisablesOk()
+    {
+        CUsedColorsDlg dlg;
+        dlg.m_entries = Registered({kRed});
+        dlg.show();
+        dlg.m_listColors.SetCurSel(0);
+        MessageLog log;
+        Child<QPushButton>(dlg, "IDC_DELETE_COLOR")->click();
+        QVERIFY(dlg.m_entries.empty());
+        QCOMPARE(dlg.m_listColors.count(), 0);
+        QVERIFY(!Enabled(dlg, "IDOK"));
+        QVERIFY(!Enabled(dlg, "IDC_DELETE_COLOR"));
+
+        EditorSeen seen;
+        AnswerNextEditor({2, 2, 2, true}, &seen);
+        Child<QPushButton>(dlg, "IDC_ADD_COLOR")->click();
+        QVERIFY(Enabled(dlg, "IDOK"));
+        QCOMPARE(dlg.m_ops, (std::vector<ColorOp>{{COLOR_OP_DELETE, 0, 0},
+                                                  {COLOR_OP_ADD, -1, 0x808080}}));
+        Child<QPushButton>(dlg, "IDOK")->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    }
+
+    // The clues of a deleted colour fall to colour 0, so the colour that is first afterwards
+    // counts as used even if it was added in this dialog.
+    void deletingAUsedColourMarksTheNewFirst_data()
+    {
+        QTest::addColumn<int>("sel");
+        QTest::newRow("first deleted") << 0;
+        QTest::newRow("second deleted") << 1;
+    }
+    void deletingAUsedColourMarksTheNewFirst()
+    {
+        QFETCH(int, sel);
+        CUsedColorsDlg dlg;
+        dlg.m_entries = {{kBlack, false}, {kRed, true}, {kBlue, false}};
+        if (sel == 0)
+            std::swap(dlg.m_entries[0], dlg.m_entries[1]); // red used and first, black added
+        dlg.show();
+        dlg.m_listColors.SetCurSel(sel);
+        MessageLog log;
+        Child<QPushButton>(dlg, "IDC_DELETE_COLOR")->click();
+        QCOMPARE(log.texts, QStringList({kInUse, kConfirm}));
+        QCOMPARE(EntryColors(dlg), (std::vector<ColorRef>{kBlack, kBlue}));
+        QVERIFY(dlg.m_entries[0].inUse);
+        QVERIFY(!dlg.m_entries[1].inUse);
+
+        dlg.m_listColors.SetCurSel(0);
+        Child<QPushButton>(dlg, "IDC_DELETE_COLOR")->click();
+        QCOMPARE(log.texts, QStringList({kInUse, kConfirm, kInUse, kConfirm}));
+    }
+
+    void cancelKeepsTheRecordsForTheCallerToIgnore()
+    {
+        CUsedColorsDlg dlg;
+        dlg.m_entries = Registered({kBlack, kRed});
+        dlg.show();
+        dlg.m_listColors.SetCurSel(0);
+        MessageLog log;
+        Child<QPushButton>(dlg, "IDC_DELETE_COLOR")->click();
+        Child<QPushButton>(dlg, "IDCANCEL")->click();
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QCOMPARE(dlg.m_ops, (std::vector<ColorOp>{{COLOR_OP_DELETE, 0, 0}}));
+    }
+};
+
+QTEST_MAIN(ColorDialogsTest)
+#include "dialogs_color_test.moc"
