@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -69,6 +70,12 @@ CMainFrame::CMainFrame(CKelmoraDoc *pDoc, QWidget *parent)
     connect(&m_commands, &CCommandTable::UpdatePassDone, this, &CMainFrame::UpdateStatusBar);
     UpdateWindowTitle();
     m_commands.UpdateAll();
+
+    // A new top-level window takes a generous share of the screen, as desktop programs do.
+    if (const QScreen *pScreen = screen()) {
+        const QRect area = pScreen->availableGeometry();
+        resize(area.width() * 3 / 4, area.height() * 3 / 4);
+    }
 }
 
 CMainFrame::~CMainFrame()

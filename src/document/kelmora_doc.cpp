@@ -5,6 +5,17 @@
 
 #include "model/puzzle_file.h"
 
+// The resources live in a static library: registering them here makes sure the linker keeps
+// them wherever the document is used.
+static void RegisterResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(kelmora);
+        return true;
+    }();
+    (void)registered;
+}
+
 namespace {
 
 QString &SampleResourcePath()
@@ -58,6 +69,7 @@ bool CKelmoraDoc::OnOpenDocument(const QString &path)
 
 bool CKelmoraDoc::LoadSample()
 {
+    RegisterResources();
     QFile file(SampleResourcePath());
     if (!file.open(QIODevice::ReadOnly))
         return false;

@@ -1,0 +1,413 @@
+// The document: start-up puzzle, new, open, save, their messages and the save prompt.
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "document/kelmora_doc.h"
+#include "shell_fixtures.h"
+
+namespace {
+
+const QString kMissingFolderReason = QStringLiteral("保存先のﾌｫﾙﾀﾞが見つかりません。");
+
+QByteArray EndRecordOnly()
+{
+    return QByteArray::fromHex("ffff00000000");
+}
+
+// A puzzle that differs from everything a new document or the sample could be.
+Puzzle SmallPicture()
+{
+    Puzzle p;
+    MakeEmptyPuzzle(p, 3, 2);
+    p.colors.push_back(MakeColorRef(255, 0, 0));
+    p.lines[0] = {Clue{1, 1}};
+    p.lines[3] = {Clue{1, 1}};
+    p.SetCell(0, 0, 1);
+    p.SetCell(1, 0, CELL_BLANK);
+    return p;
+}
+
+QByteArray BytesOf(const Puzzle &p)
+{
+    const std::vector<std::uint8_t> stream = StorePuzzle(p);
+    return QByteArray(reinterpret_cast<const char *>(stream.data()),
+                      static_cast<qsizetype>(stream.size()));
+}
+
+} // namespace
+
+class DocumentTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        CKelmoraDoc::SetSamplePath(QStringLiteral(":/sample.kmr"));
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void constructionStartsWithoutPuzzle()
+    {
+        CKelmoraDoc doc;
+        QVERIFY(doc.m_bFirstStart);
+        QCOMPARE(doc.m_nNewWidth, 25);
+        QCOMPARE(doc.m_nNewHeight, 25);
+        QVERIFY(doc.m_puzzle.IsEmpty());
+        QCOMPARE(doc.GetTitle(), QStringLiteral("無題"));
+        QCOMPARE(doc.WindowTitle(), QStringLiteral("無題 - Kelmora"));
+        QVERIFY(!doc.IsModified());
+    }
+
+    void firstStartShowsTheSample()
+    {
+        MessageBoxRecorder boxes;
+        CKelmoraDoc doc;
+        QSignalSpy replaced(&doc, &CDocumentBase::DocumentReplaced);
+        QVERIFY(doc.OpenNewDocument());
+
+        const Puzzle expected = PuzzleOfFile(QStringLiteral(KELMORA_SAMPLE));
+        QCOMPARE(doc.m_puzzle, expected);
+        QCOMPARE(doc.GetGridSize(), (Extent{20, 15}));
+        QCOMPARE(doc.m_puzzle.colors.size(), std::size_t{6});
+        QCOMPARE(doc.m_puzzle.lines.size(), std::size_t{35});
+        QVERIFY(AllCellsUndecided(doc.m_puzzle));
+        QVERIFY(doc.m_bFirstStart);
+        QVERIFY(doc.GetPathName().isEmpty());
+        QCOMPARE(doc.WindowTitle(), QStringLiteral("無題 - Kelmora"));
+        QVERIFY(boxes.texts.isEmpty());
+        QCOMPARE(replaced.count(), 1);
+    }
+
+    void firstStartFallsBackQuietly_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("missing") << QStringLiteral("none.kmr") << QByteArray();
+        QTest::newRow("empty") << QStringLiteral("empty.kmr") << QByteArray("");
+        QTest::newRow("truncated") << QStringLiteral("cut.kmr")
+                                   << ReadBytes(QStringLiteral(KELMORA_SAMPLE)).left(100);
+        QTest::newRow("only the end record") << QStringLiteral("end.kmr") << EndRecordOnly();
+    }
+
+    void firstStartFallsBackQuietly()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        const QString path = Path(file);
+        if (!bytes.isNull())
+            QVERIFY(WriteBytes(path, bytes));
+        CKelmoraDoc::SetSamplePath(path);
+
+        MessageBoxRecorder boxes;
+        CKelmoraDoc doc;
+        QVERIFY(doc.OpenNewDocument());
+        QCOMPARE(doc.GetGridSize(), (Extent{20, 15}));
+        QCOMPARE(doc.m_puzzle.cells.size(), std::size_t{300});
+        QVERIFY(AllCellsUndecided(doc.m_puzzle));
+        QCOMPARE(doc.m_puzzle.lines.size(), std::size_t{35});
+        QVERIFY(NoClues(doc.m_puzzle));
+        QCOMPARE(doc.m_puzzle.colors, std::vector<ColorRef>{MakeColorRef(0, 0, 0)});
+        QVERIFY(doc.m_bFirstStart);
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
+    void newDocumentHasTheProposedSize_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("10 x 7") << 10 << 7;
+        QTest::newRow("1 x 1") << 1 << 1;
+        QTest::newRow("25 x 40") << 25 << 40;
+    }
+
+    void newDocumentHasTheProposedSize()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        CKelmoraDoc doc;
+        doc.m_puzzle = SmallPicture();
+        doc.m_bFirstStart = false;
+        doc.m_nNewWidth = width;
+        doc.m_nNewHeight = height;
+        QVERIFY(doc.OpenNewDocument());
+        QCOMPARE(doc.GetGridSize(), (Extent{width, height}));
+        QCOMPARE(doc.m_puzzle.cells.size(), static_cast<std::size_t>(width * height));
+        QVERIFY(AllCellsUndecided(doc.m_puzzle));
+        QCOMPARE(doc.m_puzzle.lines.size(), static_cast<std::size_t>(width + height));
+        QVERIFY(NoClues(doc.m_puzzle));
+        QCOMPARE(doc.m_puzzle.colors, std::vector<ColorRef>{MakeColorRef(0, 0, 0)});
+        QCOMPARE(doc.GetClueExtent(), (Extent{1, 1}));
+        QCOMPARE(doc.GetTotalExtent(), (Extent{width + 1, height + 1}));
+        // The proposal is kept for the next New.
+        QCOMPARE(doc.m_nNewWidth, width);
+        QCOMPARE(doc.m_nNewHeight, height);
+    }
+
+    void openFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes"); // null: no file is written
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QString>("message"); // %1: the path
+        QTest::addColumn<QString>("result");  // "file", "kept" or "new"
+
+        const QByteArray picture = BytesOf(SmallPicture());
+        QTest::newRow("puzzle") << QStringLiteral("p.kmr") << picture << true << QString()
+                                << QStringLiteral("file");
+        QTest::newRow("shared puzzle")
+            << QStringLiteral("acorn.kmr") << ReadBytes(SharedPuzzle("acorn.kmr")) << true
+            << QString() << QStringLiteral("file");
+        QTest::newRow("empty file") << QStringLiteral("e.kmr") << QByteArray("") << true
+                                    << QString() << QStringLiteral("kept");
+        QTest::newRow("ends inside a record")
+            << QStringLiteral("cut.kmr") << picture.left(picture.size() - 3) << false
+            << QStringLiteral("予期しないﾌｧｲﾙ形式です。") << QStringLiteral("new");
+        QTest::newRow("ends inside the first header")
+            << QStringLiteral("short.kmr") << QByteArray("\x65\x00\x10", 3) << false
+            << QStringLiteral("予期しないﾌｧｲﾙ形式です。") << QStringLiteral("new");
+        QTest::newRow("no grid record")
+            << QStringLiteral("end.kmr") << EndRecordOnly() << false
+            << QStringLiteral("ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。") << QStringLiteral("new");
+        QTest::newRow("missing") << QStringLiteral("missing.kmr") << QByteArray() << false
+                                 << QStringLiteral("%1 を開けませんでした。\nﾌｧｲﾙが見つかりません。")
+                                 << QStringLiteral("kept");
+        QTest::newRow("folder") << QStringLiteral("folder.kmr") << QByteArray() << false
+                                << QStringLiteral("%1 を開けませんでした。\nﾌｫﾙﾀﾞが指定されています。")
+                                << QStringLiteral("kept");
+    }
+
+    void openFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, opened);
+        QFETCH(QString, message);
+        QFETCH(QString, result);
+        const QString path = Path(file);
+        if (!bytes.isNull())
+            QVERIFY(WriteBytes(path, bytes));
+        if (file == QStringLiteral("folder.kmr"))
+            QVERIFY(QDir(m_dir->path()).mkpath(file));
+
+        MessageBoxRecorder boxes;
+        CKelmoraDoc doc;
+        QVERIFY(doc.OpenNewDocument());
+        const Puzzle before = doc.m_puzzle;
+        doc.m_nNewWidth = 12;
+        doc.m_nNewHeight = 9;
+        QSignalSpy replaced(&doc, &CDocumentBase::DocumentReplaced);
+        QSignalSpy recent(&doc, &CDocumentBase::PathAddedToRecent);
+
+        QCOMPARE(doc.OpenDocumentFile(path), opened);
+        // Any attempt ends the start-up state.
+        QVERIFY(!doc.m_bFirstStart);
+        QVERIFY(!doc.IsModified());
+        if (message.isEmpty())
+            QVERIFY(boxes.texts.isEmpty());
+        else
+            QCOMPARE(boxes.texts, QStringList{message.contains(QStringLiteral("%1"))
+                                                  ? message.arg(path)
+                                                  : message});
+
+        if (result == QStringLiteral("file")) {
+            QCOMPARE(doc.m_puzzle, PuzzleOfFile(path));
+        } else if (result == QStringLiteral("kept")) {
+            QCOMPARE(doc.m_puzzle, before);
+        } else {
+            Puzzle empty;
+            MakeEmptyPuzzle(empty, 12, 9);
+            QCOMPARE(doc.m_puzzle, empty);
+        }
+
+        if (opened) {
+            QCOMPARE(doc.GetPathName(), QFileInfo(path).absoluteFilePath());
+            QCOMPARE(doc.WindowTitle(), file + QStringLiteral(" - Kelmora"));
+            QCOMPARE(recent.count(), 1);
+        } else {
+            QVERIFY(doc.GetPathName().isEmpty());
+            QCOMPARE(doc.WindowTitle(), QStringLiteral("無題 - Kelmora"));
+            QCOMPARE(recent.count(), 0);
+        }
+        // Views start afresh whenever the puzzle was replaced.
+        QCOMPARE(replaced.count(), result == QStringLiteral("kept") && !opened ? 0 : 1);
+    }
+
+    void savePromptBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("proceeds");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("named, yes") << true << IDYES << true << true;
+        QTest::newRow("named, no") << true << IDNO << true << false;
+        QTest::newRow("named, cancel") << true << IDCANCEL << false << false;
+        QTest::newRow("untitled, yes") << false << IDYES << true << true;
+        QTest::newRow("untitled, cancel") << false << IDCANCEL << false << false;
+    }
+
+    void savePromptBeforeReplacing()
+    {
+        QFETCH(bool, named);
+        QFETCH(int, answer);
+        QFETCH(bool, proceeds);
+        QFETCH(bool, saved);
+        const QString own = Path(QStringLiteral("own.kmr"));
+        const QString asked = Path(QStringLiteral("asked"));
+        const QString other = Path(QStringLiteral("other.kmr"));
+        QVERIFY(WriteBytes(other, BytesOf(SmallPicture())));
+
+        MessageBoxRecorder boxes;
+        FilePromptRecorder prompts(asked);
+        CKelmoraDoc doc;
+        doc.m_bFirstStart = false;
+        QVERIFY(doc.OpenNewDocument());
+        if (named)
+            QVERIFY(doc.DoSave(own));
+        const QByteArray onDisk = ReadBytes(own);
+        doc.m_puzzle.SetCell(0, 0, 0);
+        doc.SetModifiedFlag();
+        const Puzzle edited = doc.m_puzzle;
+
+        boxes.answers = {answer};
+        const auto outcome = doc.TryOpenDocumentFile(other);
+        const QString name = named ? own : QStringLiteral("無題");
+        QCOMPARE(boxes.texts, QStringList{name + QStringLiteral(" への変更を保存しますか？")});
+        QCOMPARE(boxes.kinds.front(), MessageBoxKind::YesNoCancel);
+        QCOMPARE(outcome, proceeds ? CDocumentBase::OpenOutcome::Opened
+                                   : CDocumentBase::OpenOutcome::Cancelled);
+
+        const QString savedTo = named ? own : asked + QStringLiteral(".kmr");
+        if (saved)
+            QCOMPARE(PuzzleOfFile(savedTo), edited);
+        else if (named)
+            QCOMPARE(ReadBytes(own), onDisk);
+        else
+            QVERIFY(!QFileInfo::exists(savedTo));
+        // An untitled document asks for a name, proposing its title.
+        QCOMPARE(prompts.proposals,
+                 !named && saved ? QStringList{QStringLiteral("無題.kmr")} : QStringList{});
+
+        if (proceeds) {
+            QCOMPARE(doc.m_puzzle, SmallPicture());
+            QVERIFY(!doc.IsModified());
+        } else {
+            QCOMPARE(doc.m_puzzle, edited);
+            QVERIFY(doc.IsModified());
+        }
+    }
+
+    void saveWritesTheStream()
+    {
+        const QString path = Path(QStringLiteral("saved.kmr"));
+        MessageBoxRecorder boxes;
+        CKelmoraDoc doc;
+        doc.m_puzzle = SmallPicture();
+        doc.SetModifiedFlag();
+        QSignalSpy recent(&doc, &CDocumentBase::PathAddedToRecent);
+
+        QVERIFY(doc.DoSave(path));
+        QCOMPARE(ReadBytes(path), BytesOf(SmallPicture()));
+        QVERIFY(!doc.IsModified());
+        QCOMPARE(doc.WindowTitle(), QStringLiteral("saved.kmr - Kelmora"));
+        QCOMPARE(recent.count(), 1);
+        QVERIFY(boxes.texts.isEmpty());
+
+        // Save again goes to the same file without asking.
+        FilePromptRecorder prompts{QString()};
+        doc.m_puzzle.SetCell(2, 1, 0);
+        doc.SetModifiedFlag();
+        QVERIFY(doc.DoFileSave());
+        QVERIFY(prompts.saves.isEmpty());
+        QCOMPARE(PuzzleOfFile(path), doc.m_puzzle);
+    }
+
+    void saveAsksForANameWhenNeeded_data()
+    {
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<bool>("fileRemoved");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("untitled, cancelled") << false << false << QString() << false;
+        QTest::newRow("untitled, typed without extension")
+            << false << false << QStringLiteral("typed") << true;
+        QTest::newRow("file removed meanwhile")
+            << true << true << QStringLiteral("again.kmr") << true;
+    }
+
+    void saveAsksForANameWhenNeeded()
+    {
+        QFETCH(bool, named);
+        QFETCH(bool, fileRemoved);
+        QFETCH(QString, answer);
+        QFETCH(bool, saved);
+        const QString own = Path(QStringLiteral("gone.kmr"));
+        const QString answerPath = answer.isEmpty() ? QString() : Path(answer);
+        MessageBoxRecorder boxes;
+        CKelmoraDoc doc;
+        doc.m_puzzle = SmallPicture();
+        if (named)
+            QVERIFY(doc.DoSave(own));
+        if (fileRemoved)
+            QVERIFY(QFile::remove(own));
+        doc.SetModifiedFlag();
+
+        FilePromptRecorder prompts(answerPath);
+        QCOMPARE(doc.DoFileSave(), saved);
+        QCOMPARE(prompts.saves, QList<bool>{true});
+        QCOMPARE(prompts.proposals.constFirst(),
+                 named ? QFileInfo(own).absoluteFilePath() : QStringLiteral("無題.kmr"));
+        if (saved) {
+            const QString written
+                = answerPath.endsWith(QStringLiteral(".kmr")) ? answerPath
+                                                              : answerPath + QStringLiteral(".kmr");
+            QCOMPARE(PuzzleOfFile(written), SmallPicture());
+            QCOMPARE(doc.GetPathName(), written);
+            QVERIFY(!doc.IsModified());
+        } else {
+            QVERIFY(doc.IsModified());
+            QVERIFY(doc.GetPathName().isEmpty());
+        }
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
+    void saveFailureIsReported_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << QStringLiteral("no/such/folder/x.kmr")
+                                        << kMissingFolderReason;
+        QTest::newRow("folder") << QStringLiteral("adir")
+                                << QStringLiteral("ﾌｫﾙﾀﾞが指定されています。");
+    }
+
+    void saveFailureIsReported()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("adir")));
+        const QString path = Path(target);
+        MessageBoxRecorder boxes;
+        CKelmoraDoc doc;
+        doc.m_puzzle = SmallPicture();
+        doc.SetModifiedFlag();
+
+        QVERIFY(!doc.DoSave(path));
+        QCOMPARE(boxes.texts,
+                 QStringList{QStringLiteral("%1 に保存できませんでした。\n%2").arg(path, reason)});
+        QVERIFY(doc.IsModified());
+        QVERIFY(doc.GetPathName().isEmpty());
+        QCOMPARE(doc.m_puzzle, SmallPicture());
+    }
+
+private:
+    QString Path(const QString &name) const { return m_dir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+QTEST_MAIN(DocumentTest)
+#include "document_test.moc"
