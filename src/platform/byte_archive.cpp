@@ -174,6 +174,8 @@ void ByteArchive::WriteU32(std::uint32_t value)
 void ByteArchive::Write(const void *src, std::size_t size)
 {
     RequireStoring();
+    if (size == 0)
+        return; // an empty block may come with a null pointer
     const auto *in = static_cast<const std::uint8_t *>(src);
     if (m_sink != nullptr) {
         m_sink->insert(m_sink->end(), in, in + size);
