@@ -87,6 +87,7 @@ CMainFrame::~CMainFrame()
 QAction *CMainFrame::CreateCommand(int nID, const QString &text)
 {
     auto *pAction = new QAction(text, this);
+    pAction->setData(nID);
     pAction->setStatusTip(CommandPrompt(nID));
     const QString tip = CommandToolTip(nID);
     if (!tip.isEmpty())
@@ -159,10 +160,10 @@ void CMainFrame::CreateToolBar()
 void CMainFrame::BindFrameCommands()
 {
     m_commands.Bind(
-        ID_VIEW_TOOLBAR, [this] { m_pToolBar->setVisible(!m_pToolBar->isVisible()); },
+        ID_VIEW_TOOLBAR, [this] { m_pToolBar->setVisible(m_pToolBar->isHidden()); },
         [this](CCmdUI &ui) { ui.SetCheck(!m_pToolBar->isHidden()); });
     m_commands.Bind(
-        ID_VIEW_STATUS_BAR, [this] { m_pStatusBar->setVisible(!m_pStatusBar->isVisible()); },
+        ID_VIEW_STATUS_BAR, [this] { m_pStatusBar->setVisible(m_pStatusBar->isHidden()); },
         [this](CCmdUI &ui) { ui.SetCheck(!m_pStatusBar->isHidden()); });
     m_commands.Bind(ID_APP_EXIT, [this] { close(); });
     if (m_pDocument) {
