@@ -12,3 +12,7 @@ int UsageError(const char *synopsis);
 
 // info FILE: the size, colours, clues and cells of a puzzle file as text.
 int RunInfoCommand(int argc, char **argv);
+
+// solve [--until-phase P] [--trace] [--output OUT.kmr] FILE: runs the analysis chain as the
+// window does and prints the last result, the phase, the message and the grid.
+int RunSolveCommand(int argc, char **argv);

@@ -16,6 +16,7 @@ struct Subcommand
 
 constexpr Subcommand kSubcommands[] = {
     {"info", "info FILE", RunInfoCommand},
+    {"solve", "solve [--until-phase P] [--trace] [--output OUT.kmr] FILE", RunSolveCommand},
 };
 
 } // namespace

@@ -1,0 +1,171 @@
+// Runs `kelmora-cli solve` as a separate process on small puzzle files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "model/puzzle_file.h"
+#include "solver_fixtures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class CliSolve : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char name[] = "/tmp/kelmora-solve-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        m_dir = name;
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string Save(const char *name, const Puzzle &puzzle)
+    {
+        const std::vector<std::uint8_t> bytes = StorePuzzle(puzzle);
+        const fs::path path = m_dir / name;
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char *>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        return path.string();
+    }
+
+    static std::string Contents(const fs::path &path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Every argument comes from the test itself; each is quoted for the shell.
+    Outcome Solve(const std::vector<std::string> &args)
+    {
+        std::string command = std::string("'") + KELMORA_CLI + "' solve";
+        for (const std::string &arg : args)
+            command += " '" + arg + "'";
+        command += " >'" + (m_dir / "out").string() + "' 2>'" + (m_dir / "err").string() + "'";
+        const int status = std::system(command.c_str());
+        Outcome outcome;
+        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        outcome.out = Contents(m_dir / "out");
+        outcome.err = Contents(m_dir / "err");
+        return outcome;
+    }
+
+    fs::path m_dir;
+};
+
+// Columns "1A 1B" and "1B", rows "1A 1B" and "1B": phase 1 decides three cells, phase 2 the
+// last one.
+Puzzle TwoByTwo()
+{
+    return PuzzleOfPicture({"AB", "B."}, 2, {"??", "??"});
+}
+
+TEST_F(CliSolve, PrintsTheEndOfTheChainAndTracesEveryNotification)
+{
+    const Outcome outcome = Solve({"--trace", Save("small.kmr", TwoByTwo())});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "result 2\nphase 2\nmessage 全て完了 我が解析力の前に敵なし！\n"
+                           "grid\n01\n1.\n");
+    const std::string lines = "send LINE_BEGIN 0 0\nsend LINE_END 0 0\n"
+                              "send LINE_BEGIN 0 1\nsend LINE_END 0 1\n"
+                              "send LINE_BEGIN 1 0\nsend LINE_END 1 0\n"
+                              "send LINE_BEGIN 1 1\nsend LINE_END 1 1\n";
+    EXPECT_EQ(outcome.err, "post SOLVE_FINISHED 4\n" + lines + "post SOLVE_FINISHED 5\n" + lines
+                  + "post SOLVE_FINISHED 2\n");
+}
+
+TEST_F(CliSolve, ResultsMessagesAndExitStatus)
+{
+    struct Case
+    {
+        const char *name;
+        Puzzle puzzle;
+        std::vector<std::string> options;
+        std::string out;
+        int status;
+    };
+    const Case cases[] = {
+        {"stopped after phase 0", TwoByTwo(), {"--until-phase", "0"},
+         "result 4\nphase 0\nmessage \ngrid\n??\n??\n", 1},
+        {"stopped after phase 1", TwoByTwo(), {"--until-phase", "1"},
+         "result 5\nphase 1\nmessage \ngrid\n01\n1?\n", 1},
+        {"totals differ", MakePuzzle({"1A", ""}, {"2A", ""}), {},
+         "result 6\nphase 0\nmessage なんか、数字間違ってません？\ngrid\n??\n??\n", 2},
+        {"complete already", PuzzleOfPicture({"AB", "B."}, 2, {}), {},
+         "result 1\nphase 1\nmessage もう完成しとるやんか！\ngrid\n01\n1.\n", 0},
+        // Phases 0 to 3 cannot tell the two diagonals apart; No to the question ends it.
+        {"question answered No", MakePuzzle({"1A", "1A"}, {"1A", "1A"}, 1), {"--until-phase", "3"},
+         "result 4\nphase 3\nmessage \ngrid\n??\n??\n", 1},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> args = c.options;
+        args.push_back(Save("case.kmr", c.puzzle));
+        const Outcome outcome = Solve(args);
+        EXPECT_EQ(outcome.out, c.out) << c.name;
+        EXPECT_EQ(outcome.status, c.status) << c.name;
+        EXPECT_EQ(outcome.err, "") << c.name;
+    }
+}
+
+TEST_F(CliSolve, SearchAnnouncesPhaseFive)
+{
+    // A puzzle of several solutions: no single trial of phase 4 completes it, so the search
+    // goes on to phase 5, and the window shows that phase when the result arrives.
+    const Outcome outcome
+        = Solve({"--trace", std::string(KELMORA_PUZZLES_DIR) + "/viceres.kmr"});
+    EXPECT_EQ(outcome.out.substr(0, outcome.out.find("grid")),
+              "result 2\nphase 5\nmessage 全て完了 我が解析力の前に敵なし！\n");
+    EXPECT_NE(outcome.err.find("send PHASE_CHANGED 5\n"), std::string::npos);
+    EXPECT_EQ(outcome.status, 0);
+}
+
+TEST_F(CliSolve, WritesTheSolvedPuzzle)
+{
+    const std::string out = (m_dir / "solved.kmr").string();
+    const Outcome outcome = Solve({"--output", out, Save("small.kmr", TwoByTwo())});
+    ASSERT_EQ(outcome.status, 0);
+    const std::string bytes = Contents(out);
+    Puzzle solved;
+    ASSERT_EQ(LoadPuzzle(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size(),
+                         solved),
+              LoadError::None);
+    EXPECT_EQ(solved, PuzzleOfPicture({"AB", "B."}, 2, {}));
+}
+
+TEST_F(CliSolve, UsageAndFileErrors)
+{
+    const std::string file = Save("small.kmr", TwoByTwo());
+    const std::vector<std::vector<std::string>> misuse = {
+        {},
+        {"--until-phase", "5", file},
+        {"--until-phase", "-1", file},
+        {"--until-phase", file},
+        {"--output"},
+        {"--fast", file},
+        {file, file},
+        {(m_dir / "missing.kmr").string()},
+    };
+    for (const auto &args : misuse) {
+        const Outcome outcome = Solve(args);
+        EXPECT_EQ(outcome.status, 3) << (args.empty() ? "" : args.back());
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_NE(outcome.err, "");
+    }
+}
+
+} // namespace
