@@ -71,6 +71,8 @@ bool LineDp::FillTables(const ManualResetEvent *stop)
         m_blankOk[static_cast<std::size_t>(p)] = v == CELL_UNDECIDED || v == CELL_BLANK;
     }
     for (int j = 0; j < n; ++j) {
+        if (StopRequested(stop))
+            return false;
         const int colour = ClueAt(j).color;
         for (int p = 0; p < L; ++p) {
             const int v = cells[static_cast<std::size_t>(p)];
@@ -118,18 +120,23 @@ bool LineDp::FillCommon(const ManualResetEvent *stop)
     const int n = m_count;
     m_common.assign(static_cast<std::size_t>(L), kNoValue);
 
-    for (int p = 0; p < L; ++p) {
-        if (!BlankOk(p))
-            continue;
-        for (int j = 0; j <= n; ++j) {
-            if (Head(j, p) && Tail(j, p + 1)) {
-                Merge(m_common[static_cast<std::size_t>(p)], CELL_BLANK);
-                break;
-            }
+    // Cell p is blank in some fitting arrangement when, for some j, clues 0..j-1 fit before
+    // it and clues j..n-1 after it.
+    m_cover.assign(static_cast<std::size_t>(L) + 1, 0);
+    for (int j = 0; j <= n; ++j) {
+        if (StopRequested(stop))
+            return false;
+        for (int p = 0; p < L; ++p) {
+            if (BlankOk(p) && Head(j, p) && Tail(j, p + 1))
+                m_cover[static_cast<std::size_t>(p)] = 1;
         }
     }
+    for (int p = 0; p < L; ++p) {
+        if (m_cover[static_cast<std::size_t>(p)])
+            Merge(m_common[static_cast<std::size_t>(p)], CELL_BLANK);
+    }
 
-    m_cover.resize(static_cast<std::size_t>(L) + 1);
+    // Clue j colours the cells of every start where it lies in a fitting arrangement.
     for (int j = 0; j < n; ++j) {
         if (StopRequested(stop))
             return false;
