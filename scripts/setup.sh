@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-ipafont-gothic fonts-ipafont-mincho
-    xvfb xauth desktop-file-utils shared-mime-info
+    xvfb xauth desktop-file-utils shared-mime-info libglib2.0-bin
 )
 
 missing=()
