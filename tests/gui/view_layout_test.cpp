@@ -315,13 +315,9 @@ private slots:
         table.AddAction(ID_ZOOM_IN, &zoomIn);
         table.AddAction(ID_ZOOM_OUT, &zoomOut);
         f.view.BindCommands(table);
-        QList<int> sizes{f.view.m_sizeCell.cx};
-        while (zoomOut.isEnabled()) {
+        while (zoomOut.isEnabled())
             zoomOut.trigger();
-            sizes.prepend(f.view.m_sizeCell.cx);
-        }
-        for (int i = 0; i < 3; ++i)
-            zoomIn.trigger();
+        QList<int> sizes{f.view.m_sizeCell.cx};
         while (zoomIn.isEnabled()) {
             zoomIn.trigger();
             sizes.append(f.view.m_sizeCell.cx);
