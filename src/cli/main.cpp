@@ -15,8 +15,8 @@ struct Subcommand
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"info", "info FILE", RunInfoCommand},
-    {"solve", "solve [--until-phase P] [--trace] [--output OUT.kmr] FILE", RunSolveCommand},
+    { "info", "info FILE", RunInfoCommand },
+    { "solve", "solve [--until-phase P] [--trace] [--output OUT.kmr] FILE", RunSolveCommand },
 };
 
 } // namespace

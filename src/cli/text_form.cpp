@@ -45,8 +45,8 @@ std::string FormatClues(const ClueLine &line)
 
 std::string FormatInfo(const Puzzle &puzzle)
 {
-    std::string text = "size " + std::to_string(puzzle.width) + ' '
-        + std::to_string(puzzle.height) + '\n';
+    std::string text
+        = "size " + std::to_string(puzzle.width) + ' ' + std::to_string(puzzle.height) + '\n';
     text += "colors " + std::to_string(puzzle.colors.size()) + '\n';
     for (std::size_t k = 0; k < puzzle.colors.size(); ++k) {
         const ColorRef c = puzzle.colors[k];
@@ -68,8 +68,8 @@ std::string FormatInfo(const Puzzle &puzzle)
 
 int ReadPuzzleFile(const char *path, Puzzle &out, std::string &error)
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path, "rb"),
-                                                                 &std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(
+        std::fopen(path, "rb"), &std::fclose);
     if (!file) {
         error = std::strerror(errno);
         return EXIT_CLI_FAILURE;

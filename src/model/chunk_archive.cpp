@@ -3,7 +3,8 @@
 #include <algorithm>
 
 ChunkArchive::ChunkArchive(ByteArchive &archive_)
-    : archive(archive_), scratch(std::make_unique<std::uint8_t[]>(kScratchSize))
+    : archive(archive_)
+    , scratch(std::make_unique<std::uint8_t[]>(kScratchSize))
 {
 }
 
@@ -16,7 +17,8 @@ void ChunkArchive::WriteHeader(std::uint16_t tag, std::uint32_t length)
 void ChunkArchive::SkipBytes(std::uint64_t count)
 {
     while (count > 0) {
-        const std::size_t block = static_cast<std::size_t>(std::min<std::uint64_t>(count, kScratchSize));
+        const std::size_t block
+            = static_cast<std::size_t>(std::min<std::uint64_t>(count, kScratchSize));
         if (archive.Read(scratch.get(), block) < block)
             throw ArchiveError(ArchiveCause::GeneralFailure, "record ends past the end of data");
         count -= block;

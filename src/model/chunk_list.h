@@ -8,18 +8,21 @@
 
 // The payload serializer of one element type. Element types with a SerializePayload member
 // use it; other types specialise this template next to their serializer.
-template<typename T>
-struct PayloadSerializer
+template<typename T> struct PayloadSerializer
 {
-    static ByteCount Serialize(ChunkArchive &ar, T &element) { return element.SerializePayload(ar); }
+    static ByteCount Serialize(ChunkArchive &ar, T &element)
+    {
+        return element.SerializePayload(ar);
+    }
 };
 
-template<typename T>
-class ChunkListBase
+template<typename T> class ChunkListBase
 {
 public:
     ChunkListBase(ChunkArchive &ar, std::vector<T> &list, std::uint16_t tag)
-        : m_ar(&ar), m_tag(tag), m_list(&list)
+        : m_ar(&ar)
+        , m_tag(tag)
+        , m_list(&list)
     {
     }
     virtual ~ChunkListBase() = default;
@@ -112,8 +115,7 @@ protected:
     std::vector<T> *m_list;
 };
 
-template<typename T>
-class ChunkList : public ChunkListBase<T>
+template<typename T> class ChunkList : public ChunkListBase<T>
 {
 public:
     using ChunkListBase<T>::ChunkListBase;

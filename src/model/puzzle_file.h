@@ -11,9 +11,9 @@ class ByteArchive;
 
 enum class LoadError {
     None,
-    EndOfData,      // the stream ended inside a header or a fixed-size field
+    EndOfData, // the stream ended inside a header or a fixed-size field
     GeneralFailure, // a skip ran out of data
-    Rejected,       // the records load but break the puzzle's invariants
+    Rejected, // the records load but break the puzzle's invariants
 };
 
 // The message the user sees for a load error (empty for None).

@@ -66,7 +66,8 @@ std::int64_t ClueLine::SerializePayload(ChunkArchive &ar)
 {
     if (ar.IsLoading()) {
         const std::uint16_t count = ar.archive.ReadU16();
-        const std::vector<std::uint8_t> block = ar.archive.ReadExactBlock(4 * std::size_t{count});
+        const std::vector<std::uint8_t> block
+            = ar.archive.ReadExactBlock(4 * std::size_t { count });
         resize(count);
         for (std::size_t i = 0; i < count; ++i) {
             const std::uint32_t v = DecodeU32(&block[4 * i]);
@@ -102,8 +103,7 @@ ByteCount SerializeColor(ChunkArchive &ar, ColorRef &color)
 
 std::int64_t Puzzle::SerializeChunks(ChunkArchive &ar)
 {
-    return RunRecordGroup(
-        ar, FixedRecord {TAG_GRID, [&] { return SerializeGrid(ar); }},
+    return RunRecordGroup(ar, FixedRecord { TAG_GRID, [&] { return SerializeGrid(ar); } },
         {
             [&](std::uint16_t tag, ByteCount &total) {
                 return ChunkList<ClueLine>(ar, lines, TAG_LINE).Dispatch(tag, total);

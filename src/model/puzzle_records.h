@@ -14,8 +14,10 @@ constexpr std::uint16_t TAG_END = 0xFFFF;
 // Payload of one colour record: the 32-bit colour value.
 ByteCount SerializeColor(ChunkArchive &ar, ColorRef &color);
 
-template<>
-struct PayloadSerializer<ColorRef>
+template<> struct PayloadSerializer<ColorRef>
 {
-    static ByteCount Serialize(ChunkArchive &ar, ColorRef &color) { return SerializeColor(ar, color); }
+    static ByteCount Serialize(ChunkArchive &ar, ColorRef &color)
+    {
+        return SerializeColor(ar, color);
+    }
 };

@@ -1,7 +1,7 @@
 #include "model/record_group.h"
 
-ByteCount RunRecordGroup(ChunkArchive &ar, const FixedRecord &fixed,
-                         std::initializer_list<ListEntry> entries)
+ByteCount RunRecordGroup(
+    ChunkArchive &ar, const FixedRecord &fixed, std::initializer_list<ListEntry> entries)
 {
     ByteCount total = 0;
     for (;;) {

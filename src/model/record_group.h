@@ -19,5 +19,5 @@ using ListEntry = std::function<bool(std::uint16_t tag, ByteCount &total)>;
 
 // Runs the group in the archive's current mode and returns the bytes consumed or produced,
 // headers included. Loading stops at the end record; storing ends by writing one.
-ByteCount RunRecordGroup(ChunkArchive &ar, const FixedRecord &fixed,
-                         std::initializer_list<ListEntry> entries);
+ByteCount RunRecordGroup(
+    ChunkArchive &ar, const FixedRecord &fixed, std::initializer_list<ListEntry> entries);

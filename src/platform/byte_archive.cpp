@@ -26,14 +26,22 @@ std::optional<std::uint64_t> FileBytesAhead(std::FILE *file)
 } // namespace
 
 ByteArchive::ByteArchive(const void *data, std::size_t size)
-    : m_mode(Mode::Load), m_cur(static_cast<const std::uint8_t *>(data)), m_end(m_cur + size)
+    : m_mode(Mode::Load)
+    , m_cur(static_cast<const std::uint8_t *>(data))
+    , m_end(m_cur + size)
 {
 }
 
-ByteArchive::ByteArchive(std::vector<std::uint8_t> &sink) : m_mode(Mode::Store), m_sink(&sink) { }
+ByteArchive::ByteArchive(std::vector<std::uint8_t> &sink)
+    : m_mode(Mode::Store)
+    , m_sink(&sink)
+{
+}
 
 ByteArchive::ByteArchive(std::FILE *file, Mode mode)
-    : m_mode(mode), m_file(file), m_buffer(kBufferSize)
+    : m_mode(mode)
+    , m_file(file)
+    , m_buffer(kBufferSize)
 {
     if (mode == Mode::Load) {
         m_cur = m_end = m_buffer.data();
@@ -157,17 +165,16 @@ std::vector<std::uint8_t> ByteArchive::ReadExactBlock(std::size_t size)
 
 void ByteArchive::WriteU16(std::uint16_t value)
 {
-    const std::uint8_t b[2] = {static_cast<std::uint8_t>(value),
-                               static_cast<std::uint8_t>(value >> 8)};
+    const std::uint8_t b[2]
+        = { static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8) };
     Write(b, sizeof b);
 }
 
 void ByteArchive::WriteU32(std::uint32_t value)
 {
-    const std::uint8_t b[4] = {static_cast<std::uint8_t>(value),
-                               static_cast<std::uint8_t>(value >> 8),
-                               static_cast<std::uint8_t>(value >> 16),
-                               static_cast<std::uint8_t>(value >> 24)};
+    const std::uint8_t b[4]
+        = { static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+              static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24) };
     Write(b, sizeof b);
 }
 

@@ -9,14 +9,16 @@
 #include <vector>
 
 enum class ArchiveCause {
-    EndOfData,      // the stream ended before a fixed-size value or block was complete
+    EndOfData, // the stream ended before a fixed-size value or block was complete
     GeneralFailure, // any other failure: a short skip, an I/O error, misuse of the direction
 };
 
 class ArchiveError : public std::runtime_error
 {
 public:
-    ArchiveError(ArchiveCause cause, const char *what) : std::runtime_error(what), m_cause(cause)
+    ArchiveError(ArchiveCause cause, const char *what)
+        : std::runtime_error(what)
+        , m_cause(cause)
     {
     }
     ArchiveCause cause() const { return m_cause; }

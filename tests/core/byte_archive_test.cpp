@@ -53,12 +53,12 @@ TEST(ByteArchive, WritesLittleEndian)
         ar.WriteU32(0x03040506);
         ar.Write("\x07\x08", 2);
     }
-    EXPECT_EQ(out, (Bytes {0x02, 0x01, 0x06, 0x05, 0x04, 0x03, 0x07, 0x08}));
+    EXPECT_EQ(out, (Bytes { 0x02, 0x01, 0x06, 0x05, 0x04, 0x03, 0x07, 0x08 }));
 }
 
 TEST(ByteArchive, MemoryRoundTrip)
 {
-    for (std::size_t size : {0u, 1u, 4095u, 4096u, 10000u}) {
+    for (std::size_t size : { 0u, 1u, 4095u, 4096u, 10000u }) {
         SCOPED_TRACE(size);
         const Bytes block = Pattern(size);
         Bytes out;
@@ -73,7 +73,7 @@ TEST(ByteArchive, MemoryRoundTrip)
 TEST(ByteArchive, FileRoundTripAcrossBufferBoundaries)
 {
     // Blocks below, at and above the buffer size, after an odd offset so reads straddle refills.
-    for (std::size_t size : {0u, 1u, 4089u, 4090u, 4096u, 9000u}) {
+    for (std::size_t size : { 0u, 1u, 4089u, 4090u, 4096u, 9000u }) {
         SCOPED_TRACE(size);
         const Bytes block = Pattern(size);
         FilePtr file(std::tmpfile());
@@ -97,7 +97,7 @@ TEST(ByteArchive, FixedReadsPastTheEndThrowEndOfData)
         std::size_t available;
         bool wide;
     };
-    for (Case c : {Case {0, false}, Case {1, false}, Case {0, true}, Case {3, true}}) {
+    for (Case c : { Case { 0, false }, Case { 1, false }, Case { 0, true }, Case { 3, true } }) {
         SCOPED_TRACE(c.available);
         const Bytes data(c.available, 0x55);
         ByteArchive ar(data.data(), data.size());
@@ -128,7 +128,7 @@ TEST(ByteArchive, ExactBlockFromMemoryFailsWithoutReading)
     const Bytes data = Pattern(100);
     ByteArchive ar(data.data(), data.size());
     try {
-        ar.ReadExactBlock(std::size_t {1} << 40);
+        ar.ReadExactBlock(std::size_t { 1 } << 40);
         ADD_FAILURE() << "no error";
     } catch (const ArchiveError &e) {
         EXPECT_EQ(e.cause(), ArchiveCause::EndOfData);
@@ -140,7 +140,8 @@ TEST(ByteArchive, ExactBlockFromMemoryFailsWithoutReading)
 // A pipe cannot tell its size, so the block grows with the data that arrives.
 TEST(ByteArchive, ExactBlockFromPipe)
 {
-    for (std::size_t want : {std::size_t {50}, std::size_t {300000}, std::size_t {1} << 40}) {
+    for (std::size_t want :
+        { std::size_t { 50 }, std::size_t { 300000 }, std::size_t { 1 } << 40 }) {
         SCOPED_TRACE(want);
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);

@@ -40,7 +40,8 @@ class CountingNoteList : public ChunkList<Note>
 {
 public:
     CountingNoteList(ChunkArchive &ar, std::vector<Note> &list, Hooks &hooks)
-        : ChunkList<Note>(ar, list, 7), m_hooks(hooks)
+        : ChunkList<Note>(ar, list, 7)
+        , m_hooks(hooks)
     {
     }
     void OnElementAdded(Note &) override { ++m_hooks.added; }
@@ -67,10 +68,10 @@ struct Doc
     }
     ByteCount SerializeChunks(ChunkArchive &ar)
     {
-        return RunRecordGroup(ar, FixedRecord {5, [&] { return SerializeFixed(ar); }},
-                              {[&](std::uint16_t tag, ByteCount &total) {
-                                  return CountingNoteList(ar, notes, hooks).Dispatch(tag, total);
-                              }});
+        return RunRecordGroup(ar, FixedRecord { 5, [&] { return SerializeFixed(ar); } },
+            { [&](std::uint16_t tag, ByteCount &total) {
+                return CountingNoteList(ar, notes, hooks).Dispatch(tag, total);
+            } });
     }
     // Reset, main and finish pass; returns the main pass's count.
     ByteCount Serialize(ByteArchive &archive)
@@ -91,7 +92,7 @@ Doc LoadedDoc(const Bytes &bytes, ByteCount *total = nullptr)
 {
     Doc doc;
     doc.fixed = 99;
-    doc.notes = {Note {1}, Note {2}};
+    doc.notes = { Note { 1 }, Note { 2 } };
     ByteArchive ar(bytes.data(), bytes.size());
     const ByteCount count = doc.Serialize(ar);
     if (total)
@@ -111,7 +112,7 @@ TEST(ChunkArchive, FreshContext)
     for (std::size_t i = 0; i < ChunkArchive::kScratchSize; ++i)
         ASSERT_EQ(ar.scratch[i], 0);
     for (bool ChunkArchive::*flag :
-         {&ChunkArchive::resetPass, &ChunkArchive::finishPass, &ChunkArchive::measuring}) {
+        { &ChunkArchive::resetPass, &ChunkArchive::finishPass, &ChunkArchive::measuring }) {
         ar.*flag = true;
         EXPECT_FALSE(ar.IsStoring());
         ar.*flag = false;
@@ -122,19 +123,20 @@ TEST(ChunkArchive, StoreWritesFixedThenListThenEnd)
 {
     Doc doc;
     doc.fixed = 0x11223344;
-    doc.notes = {Note {0x0A0B}, Note {0x0C0D}};
+    doc.notes = { Note { 0x0A0B }, Note { 0x0C0D } };
     Bytes out;
     ByteArchive ar(out);
     EXPECT_EQ(doc.Serialize(ar), 10 + 8 + 8 + 6);
-    EXPECT_EQ(out, RecordStreamBuilder()
-                       .Header(5, 4)
-                       .U32(0x11223344)
-                       .Header(7, 2)
-                       .U16(0x0A0B)
-                       .Header(7, 2)
-                       .U16(0x0C0D)
-                       .End()
-                       .Bytes());
+    EXPECT_EQ(out,
+        RecordStreamBuilder()
+            .Header(5, 4)
+            .U32(0x11223344)
+            .Header(7, 2)
+            .U16(0x0A0B)
+            .Header(7, 2)
+            .U16(0x0C0D)
+            .End()
+            .Bytes());
 }
 
 TEST(ChunkArchive, StoringAnEmptyListWritesNoRecord)
@@ -210,21 +212,17 @@ TEST(ChunkArchive, SkipsUnknownAndOverlongRecordsInScratchBlocks)
         std::size_t notes;
     };
     const Case cases[] = {
-        {"unknown, empty", RecordStreamBuilder().Header(300, 0).Header(7, 2).U16(1).End().Bytes(),
-         {},
-         1},
-        {"unknown, 3000 bytes",
-         RecordStreamBuilder().Header(300, 3000).Fill(3000).Header(7, 2).U16(1).End().Bytes(),
-         {1024, 1024, 952},
-         1},
-        {"list record 10 bytes long",
-         RecordStreamBuilder().Header(7, 12).U16(1).Fill(10).Header(7, 2).U16(2).End().Bytes(),
-         {10},
-         2},
-        {"fixed record 10 bytes long",
-         RecordStreamBuilder().Header(5, 14).U32(1).Fill(10).Header(7, 2).U16(1).End().Bytes(),
-         {10},
-         1},
+        { "unknown, empty", RecordStreamBuilder().Header(300, 0).Header(7, 2).U16(1).End().Bytes(),
+            {}, 1 },
+        { "unknown, 3000 bytes",
+            RecordStreamBuilder().Header(300, 3000).Fill(3000).Header(7, 2).U16(1).End().Bytes(),
+            { 1024, 1024, 952 }, 1 },
+        { "list record 10 bytes long",
+            RecordStreamBuilder().Header(7, 12).U16(1).Fill(10).Header(7, 2).U16(2).End().Bytes(),
+            { 10 }, 2 },
+        { "fixed record 10 bytes long",
+            RecordStreamBuilder().Header(5, 14).U32(1).Fill(10).Header(7, 2).U16(1).End().Bytes(),
+            { 10 }, 1 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,7 +238,8 @@ TEST(ChunkArchive, SkipsUnknownAndOverlongRecordsInScratchBlocks)
 TEST(ChunkArchive, NothingAfterTheEndRecordIsRead)
 {
     // The end record's length is ignored, whatever it says.
-    const Bytes bytes = RecordStreamBuilder().Header(7, 2).U16(5).Header(0xFFFF, 77).Fill(9).Bytes();
+    const Bytes bytes
+        = RecordStreamBuilder().Header(7, 2).U16(5).Header(0xFFFF, 77).Fill(9).Bytes();
     Doc doc;
     ByteArchive ar(bytes.data(), bytes.size());
     doc.Serialize(ar);
@@ -258,22 +257,23 @@ TEST(ChunkArchive, FailuresByWhereTheStreamEnds)
         ArchiveCause cause;
     };
     const Case cases[] = {
-        {"empty stream", {}, ArchiveCause::EndOfData},
-        {"no end record", RecordStreamBuilder().Header(7, 2).U16(5).Bytes(), ArchiveCause::EndOfData},
-        {"inside a header", RecordStreamBuilder().U16(7).U16(0).Bytes(), ArchiveCause::EndOfData},
-        {"inside a payload value", RecordStreamBuilder().Header(7, 2).Fill(1).Bytes(),
-         ArchiveCause::EndOfData},
-        {"inside a skipped record", RecordStreamBuilder().Header(300, 3000).Fill(2000).Bytes(),
-         ArchiveCause::GeneralFailure},
-        {"inside an over-long record", RecordStreamBuilder().Header(7, 9).U16(5).Fill(2).Bytes(),
-         ArchiveCause::GeneralFailure},
+        { "empty stream", {}, ArchiveCause::EndOfData },
+        { "no end record", RecordStreamBuilder().Header(7, 2).U16(5).Bytes(),
+            ArchiveCause::EndOfData },
+        { "inside a header", RecordStreamBuilder().U16(7).U16(0).Bytes(), ArchiveCause::EndOfData },
+        { "inside a payload value", RecordStreamBuilder().Header(7, 2).Fill(1).Bytes(),
+            ArchiveCause::EndOfData },
+        { "inside a skipped record", RecordStreamBuilder().Header(300, 3000).Fill(2000).Bytes(),
+            ArchiveCause::GeneralFailure },
+        { "inside an over-long record", RecordStreamBuilder().Header(7, 9).U16(5).Fill(2).Bytes(),
+            ArchiveCause::GeneralFailure },
         // Lengths are unsigned: a length of 2^31 and more is skipped like any other.
-        {"length with the top bit set",
-         RecordStreamBuilder().Header(300, 0x80000000u).Fill(50).End().Bytes(),
-         ArchiveCause::GeneralFailure},
-        {"list record claiming 4 GiB",
-         RecordStreamBuilder().Header(7, 0xFFFFFFFFu).U16(5).End().Bytes(),
-         ArchiveCause::GeneralFailure},
+        { "length with the top bit set",
+            RecordStreamBuilder().Header(300, 0x80000000u).Fill(50).End().Bytes(),
+            ArchiveCause::GeneralFailure },
+        { "list record claiming 4 GiB",
+            RecordStreamBuilder().Header(7, 0xFFFFFFFFu).U16(5).End().Bytes(),
+            ArchiveCause::GeneralFailure },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -20,9 +20,9 @@ Puzzle SmallPuzzle()
     Puzzle p;
     p.width = 2;
     p.height = 1;
-    p.cells = {0, CELL_UNDECIDED};
-    p.lines = {ClueLine {Clue {1, 0}}, ClueLine {}, ClueLine {Clue {1, 0}}};
-    p.colors = {MakeColorRef(0, 0, 0)};
+    p.cells = { 0, CELL_UNDECIDED };
+    p.lines = { ClueLine { Clue { 1, 0 } }, ClueLine {}, ClueLine { Clue { 1, 0 } } };
+    p.colors = { MakeColorRef(0, 0, 0) };
     return p;
 }
 
@@ -64,12 +64,12 @@ TEST(PuzzleFile, StoresAClueLengthFirstAndColourSecond)
 {
     Puzzle p;
     MakeEmptyPuzzle(p, 1, 0);
-    p.colors = {1, 2, 3};
-    p.lines[0] = {Clue {3, 2}};
+    p.colors = { 1, 2, 3 };
+    p.lines[0] = { Clue { 3, 2 } };
     const Bytes bytes = StorePuzzle(p);
     // Grid record (6 + 4 bytes), then the line header and its count.
     ASSERT_GE(bytes.size(), 22u);
-    EXPECT_EQ(Bytes(bytes.begin() + 18, bytes.begin() + 22), (Bytes {0x03, 0x00, 0x02, 0x00}));
+    EXPECT_EQ(Bytes(bytes.begin() + 18, bytes.begin() + 22), (Bytes { 0x03, 0x00, 0x02, 0x00 }));
 }
 
 // Streams that differ from the writer's layout but mean the small puzzle.
@@ -81,70 +81,69 @@ TEST(PuzzleFile, ReadsRecordsAsTheyCome)
         Bytes stream;
     };
     const Case cases[] = {
-        {"colour, lines, grid",
-         RecordStreamBuilder()
-             .Color(0)
-             .Line({{1, 0}})
-             .Line({})
-             .Line({{1, 0}})
-             .Grid(2, 1, {0, -2})
-             .End()
-             .Bytes()},
-        {"a second grid replaces the first",
-         RecordStreamBuilder()
-             .Grid(3, 3, {0, 0, 0, 0, 0, 0, 0, 0, 0})
-             .Line({{1, 0}})
-             .Line({})
-             .Line({{1, 0}})
-             .Color(0)
-             .Grid(2, 1, {0, -2})
-             .End()
-             .Bytes()},
-        {"unknown records between",
-         RecordStreamBuilder()
-             .Header(1, 0)
-             .Grid(2, 1, {0, -2})
-             .Header(104, 3000)
-             .Fill(3000)
-             .Line({{1, 0}})
-             .Line({})
-             .Line({{1, 0}})
-             .Header(0xFFFE, 4)
-             .U32(0)
-             .Color(0)
-             .End()
-             .Bytes()},
-        {"a line record 6 bytes longer than its one clue",
-         RecordStreamBuilder()
-             .Grid(2, 1, {0, -2})
-             .Header(102, 12)
-             .U16(1)
-             .U16(1)
-             .U16(0)
-             .Fill(6, 0x66)
-             .Line({})
-             .Line({{1, 0}})
-             .Color(0)
-             .End()
-             .Bytes()},
-        {"grid and colour records 10 bytes longer",
-         RecordStreamBuilder()
-             .Header(101, 18)
-             .U16(2)
-             .U16(1)
-             .U16(0)
-             .U16(0xFFFE)
-             .Fill(10)
-             .Line({{1, 0}})
-             .Line({})
-             .Line({{1, 0}})
-             .Header(103, 14)
-             .U32(0)
-             .Fill(10)
-             .End()
-             .Bytes()},
-        {"bytes after the end record",
-         RecordStreamBuilder(kSmallPuzzleBytes).Fill(5).Bytes()},
+        { "colour, lines, grid",
+            RecordStreamBuilder()
+                .Color(0)
+                .Line({ { 1, 0 } })
+                .Line({})
+                .Line({ { 1, 0 } })
+                .Grid(2, 1, { 0, -2 })
+                .End()
+                .Bytes() },
+        { "a second grid replaces the first",
+            RecordStreamBuilder()
+                .Grid(3, 3, { 0, 0, 0, 0, 0, 0, 0, 0, 0 })
+                .Line({ { 1, 0 } })
+                .Line({})
+                .Line({ { 1, 0 } })
+                .Color(0)
+                .Grid(2, 1, { 0, -2 })
+                .End()
+                .Bytes() },
+        { "unknown records between",
+            RecordStreamBuilder()
+                .Header(1, 0)
+                .Grid(2, 1, { 0, -2 })
+                .Header(104, 3000)
+                .Fill(3000)
+                .Line({ { 1, 0 } })
+                .Line({})
+                .Line({ { 1, 0 } })
+                .Header(0xFFFE, 4)
+                .U32(0)
+                .Color(0)
+                .End()
+                .Bytes() },
+        { "a line record 6 bytes longer than its one clue",
+            RecordStreamBuilder()
+                .Grid(2, 1, { 0, -2 })
+                .Header(102, 12)
+                .U16(1)
+                .U16(1)
+                .U16(0)
+                .Fill(6, 0x66)
+                .Line({})
+                .Line({ { 1, 0 } })
+                .Color(0)
+                .End()
+                .Bytes() },
+        { "grid and colour records 10 bytes longer",
+            RecordStreamBuilder()
+                .Header(101, 18)
+                .U16(2)
+                .U16(1)
+                .U16(0)
+                .U16(0xFFFE)
+                .Fill(10)
+                .Line({ { 1, 0 } })
+                .Line({})
+                .Line({ { 1, 0 } })
+                .Header(103, 14)
+                .U32(0)
+                .Fill(10)
+                .End()
+                .Bytes() },
+        { "bytes after the end record", RecordStreamBuilder(kSmallPuzzleBytes).Fill(5).Bytes() },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,9 +163,9 @@ TEST(PuzzleFile, EmptyGridsAndNoColoursAreValid)
         std::size_t colors;
     };
     const Case cases[] = {
-        {RecordStreamBuilder().Grid(0, 0, {}).End().Bytes(), 0, 0, 0},
-        {RecordStreamBuilder().Grid(0, 2, {}).Line({}).Line({}).Color(5).End().Bytes(), 0, 2, 1},
-        {RecordStreamBuilder().Grid(1, 1, {-1}).Line({}).Line({}).End().Bytes(), 1, 1, 0},
+        { RecordStreamBuilder().Grid(0, 0, {}).End().Bytes(), 0, 0, 0 },
+        { RecordStreamBuilder().Grid(0, 2, {}).Line({}).Line({}).Color(5).End().Bytes(), 0, 2, 1 },
+        { RecordStreamBuilder().Grid(1, 1, { -1 }).Line({}).Line({}).End().Bytes(), 1, 1, 0 },
     };
     for (const Case &c : cases) {
         Puzzle loaded;
@@ -187,32 +186,50 @@ TEST(PuzzleFile, RejectsPuzzlesThatBreakTheInvariants)
         Bytes stream;
     };
     const Case cases[] = {
-        {"no grid record", RecordStreamBuilder().Color(0).End().Bytes()},
-        {"only the end record", RecordStreamBuilder().End().Bytes()},
-        {"one line too few",
-         RecordStreamBuilder().Grid(2, 1, {0, -2}).Line({{1, 0}}).Line({}).Color(0).End().Bytes()},
-        {"one line too many",
-         RecordStreamBuilder()
-             .Grid(2, 1, {0, -2})
-             .Line({})
-             .Line({})
-             .Line({})
-             .Line({})
-             .Color(0)
-             .End()
-             .Bytes()},
-        {"clue colour out of range",
-         RecordStreamBuilder().Grid(1, 1, {-2}).Line({{1, 1}}).Line({}).Color(0).End().Bytes()},
-        {"clue colour with no colours",
-         RecordStreamBuilder().Grid(1, 1, {-2}).Line({{1, 0}}).Line({}).End().Bytes()},
-        {"clue length 0",
-         RecordStreamBuilder().Grid(1, 1, {-2}).Line({{0, 0}}).Line({}).Color(0).End().Bytes()},
-        {"cell colour out of range",
-         RecordStreamBuilder().Grid(1, 1, {1}).Line({}).Line({}).Color(0).End().Bytes()},
-        {"cell code -3",
-         RecordStreamBuilder().Grid(1, 1, {-3}).Line({}).Line({}).Color(0).End().Bytes()},
-        {"cell code -32768",
-         RecordStreamBuilder().Grid(1, 1, {-32768}).Line({}).Line({}).Color(0).End().Bytes()},
+        { "no grid record", RecordStreamBuilder().Color(0).End().Bytes() },
+        { "only the end record", RecordStreamBuilder().End().Bytes() },
+        { "one line too few",
+            RecordStreamBuilder()
+                .Grid(2, 1, { 0, -2 })
+                .Line({ { 1, 0 } })
+                .Line({})
+                .Color(0)
+                .End()
+                .Bytes() },
+        { "one line too many",
+            RecordStreamBuilder()
+                .Grid(2, 1, { 0, -2 })
+                .Line({})
+                .Line({})
+                .Line({})
+                .Line({})
+                .Color(0)
+                .End()
+                .Bytes() },
+        { "clue colour out of range",
+            RecordStreamBuilder()
+                .Grid(1, 1, { -2 })
+                .Line({ { 1, 1 } })
+                .Line({})
+                .Color(0)
+                .End()
+                .Bytes() },
+        { "clue colour with no colours",
+            RecordStreamBuilder().Grid(1, 1, { -2 }).Line({ { 1, 0 } }).Line({}).End().Bytes() },
+        { "clue length 0",
+            RecordStreamBuilder()
+                .Grid(1, 1, { -2 })
+                .Line({ { 0, 0 } })
+                .Line({})
+                .Color(0)
+                .End()
+                .Bytes() },
+        { "cell colour out of range",
+            RecordStreamBuilder().Grid(1, 1, { 1 }).Line({}).Line({}).Color(0).End().Bytes() },
+        { "cell code -3",
+            RecordStreamBuilder().Grid(1, 1, { -3 }).Line({}).Line({}).Color(0).End().Bytes() },
+        { "cell code -32768",
+            RecordStreamBuilder().Grid(1, 1, { -32768 }).Line({}).Line({}).Color(0).End().Bytes() },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,8 +244,7 @@ TEST(PuzzleFile, ErrorMessages)
 {
     EXPECT_STREQ(LoadErrorMessage(LoadError::None), "");
     EXPECT_STREQ(LoadErrorMessage(LoadError::EndOfData), "予期しないﾌｧｲﾙ形式です。");
-    EXPECT_STREQ(LoadErrorMessage(LoadError::GeneralFailure),
-                 "ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。");
+    EXPECT_STREQ(LoadErrorMessage(LoadError::GeneralFailure), "ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。");
 }
 
 // Every proper prefix of a stream fails cleanly and leaves the target alone; where it ends
@@ -259,7 +275,7 @@ TEST(PuzzleFile, TruncatedStreamsFailAtEveryByte)
 // A grid claiming 65535 x 65535 cells on a few bytes fails before anything is reserved for it.
 TEST(PuzzleFile, HugeGridClaimFailsWithoutReading)
 {
-    for (std::size_t extra : {0u, 100u, 5000u}) {
+    for (std::size_t extra : { 0u, 100u, 5000u }) {
         SCOPED_TRACE(extra);
         const Bytes stream = RecordStreamBuilder()
                                  .Header(101, 4 + 2u * 65535 * 65535)
@@ -278,15 +294,19 @@ TEST(PuzzleFile, HugeGridClaimFailsWithoutReading)
 
 TEST(PuzzleFile, ClueBlockPastTheEndFails)
 {
-    const Bytes stream =
-        RecordStreamBuilder().Grid(0, 1, {}).Header(102, 2 + 4 * 65535).U16(65535).Fill(40).Bytes();
+    const Bytes stream = RecordStreamBuilder()
+                             .Grid(0, 1, {})
+                             .Header(102, 2 + 4 * 65535)
+                             .U16(65535)
+                             .Fill(40)
+                             .Bytes();
     Puzzle out;
     EXPECT_EQ(Load(stream, out), LoadError::EndOfData);
 }
 
 std::vector<std::filesystem::path> RealPuzzleFiles()
 {
-    std::vector<std::filesystem::path> files {KELMORA_SAMPLE};
+    std::vector<std::filesystem::path> files { KELMORA_SAMPLE };
     for (const auto &entry : std::filesystem::directory_iterator(KELMORA_PUZZLES_DIR)) {
         if (entry.path().extension() == ".kmr")
             files.push_back(entry.path());

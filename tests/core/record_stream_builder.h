@@ -10,7 +10,10 @@ class RecordStreamBuilder
 {
 public:
     RecordStreamBuilder() = default;
-    explicit RecordStreamBuilder(std::vector<std::uint8_t> start) : m_bytes(std::move(start)) { }
+    explicit RecordStreamBuilder(std::vector<std::uint8_t> start)
+        : m_bytes(std::move(start))
+    {
+    }
 
     RecordStreamBuilder &U16(std::uint16_t v)
     {
