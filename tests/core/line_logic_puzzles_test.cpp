@@ -1,38 +1,13 @@
 // The shared puzzles that line logic solves, through phases 0, 1 and 2.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "model/puzzle_file.h"
+#include "shared_puzzle_files.h"
 #include "solver/phases.h"
 
 namespace {
-
-std::string SharedPath(const std::string &name, const char *suffix)
-{
-    return std::string(KELMORA_PUZZLES_DIR) + "/" + name + suffix;
-}
-
-// Rows as the solution files write them: '.' blank, '0'-'9' then 'a'-'z' colours.
-std::vector<std::string> Rows(const Puzzle &puzzle)
-{
-    std::vector<std::string> rows;
-    for (int y = 0; y < puzzle.height; ++y) {
-        std::string row;
-        for (int x = 0; x < puzzle.width; ++x) {
-            const int code = puzzle.Cell(x, y);
-            row += code == CELL_UNDECIDED ? '?'
-                : code == CELL_BLANK      ? '.'
-                : code < 10               ? static_cast<char>('0' + code)
-                                          : static_cast<char>('a' + code - 10);
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 struct Outcome
 {
@@ -44,22 +19,15 @@ struct Outcome
 Outcome RunPhasesZeroToTwo(const std::string &name)
 {
     Outcome outcome;
-    std::ifstream in(SharedPath(name, ".kmr"), std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
     Puzzle puzzle;
-    EXPECT_EQ(LoadPuzzle(bytes.data(), bytes.size(), puzzle), LoadError::None) << name;
-    std::ifstream text(SharedPath(name, ".solution.txt"));
-    for (std::string line; std::getline(text, line);) {
-        if (!line.empty())
-            outcome.solution.push_back(line);
-    }
+    EXPECT_TRUE(LoadSharedPuzzle(name, puzzle)) << name;
+    outcome.solution = LoadSharedSolution(name);
 
     EXPECT_EQ(CheckColourTotals(puzzle, nullptr, nullptr), SOLVE_NO_PROGRESS) << name;
     const SolverResult overlap = OverlapLines(puzzle, nullptr, nullptr);
     EXPECT_TRUE(overlap == SOLVE_NO_PROGRESS || overlap == SOLVE_PROGRESS) << name << overlap;
     outcome.phase2 = SolveLines(puzzle, nullptr, nullptr, -1, -1);
-    outcome.grid = Rows(puzzle);
+    outcome.grid = SolutionRows(puzzle);
     return outcome;
 }
 

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/manual_reset_event.h"
 #include "line_enumeration.h"
-#include "model/puzzle_file.h"
+#include "shared_puzzle_files.h"
 #include "solver/phases.h"
 #include "solver_fixtures.h"
 
@@ -305,21 +303,12 @@ TEST(Phase2, AgreesWithTheEnumeratingSolverOnRandomPuzzles)
     }
 }
 
-Puzzle LoadSharedPuzzle(const std::string &name)
-{
-    std::ifstream in(std::string(KELMORA_PUZZLES_DIR) + "/" + name + ".kmr", std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    Puzzle puzzle;
-    EXPECT_EQ(LoadPuzzle(bytes.data(), bytes.size(), puzzle), LoadError::None) << name;
-    return puzzle;
-}
-
 TEST(Phase2, AgreesWithTheEnumeratingSolverOnSharedPuzzles)
 {
     for (const char *name : {"listen_left_and_right", "look_sharp", "little_hauler",
                              "shirt_and_tie_no_button", "easy-1", "easy-2", "edge23", "test"}) {
-        Puzzle puzzle = LoadSharedPuzzle(name);
+        Puzzle puzzle;
+        ASSERT_TRUE(LoadSharedPuzzle(name, puzzle)) << name;
         OverlapLines(puzzle, nullptr, nullptr);
         ExpectSameAsReference(puzzle, -1, -1, name);
     }

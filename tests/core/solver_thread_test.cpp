@@ -8,6 +8,7 @@
 
 #include "platform/manual_reset_event.h"
 #include "solver/solver_protocol.h"
+#include "shared_puzzle_files.h"
 #include "solver_fixtures.h"
 
 namespace {
@@ -194,6 +195,30 @@ TEST(ThreadingSolverThread, StopFromAnotherThreadWhilePaintingCells)
         }
     }
     EXPECT_EQ(after, decided);
+}
+
+TEST(ThreadingSolverThread, CellsReadWhileTheWorkerWritesThem)
+{
+    Puzzle puzzle;
+    ASSERT_TRUE(LoadSharedPuzzle("kolobok", puzzle));
+    const std::vector<std::string> picture = LoadSharedSolution("kolobok");
+    for (const int phase : {1, 2}) {
+        RecordingTarget target;
+        WorkerRun run;
+        run.Start(phase, puzzle, &target);
+        // Paint while the worker runs: every value seen is undecided or the picture's.
+        while (!run.done.IsSet()) {
+            for (int y = 0; y < puzzle.height; ++y) {
+                for (int x = 0; x < puzzle.width; ++x) {
+                    const char seen = SolutionChar(puzzle.Cell(x, y));
+                    ASSERT_TRUE(seen == '?' || seen == picture[y][x]) << x << "," << y;
+                }
+            }
+        }
+        run.Finish();
+        EXPECT_EQ(target.Events().back(), Finished(phase == 1 ? SOLVE_PROGRESS : SOLVE_COMPLETED));
+    }
+    EXPECT_EQ(SolutionRows(puzzle), picture);
 }
 
 } // namespace

@@ -1,0 +1,58 @@
+// Loading the shared test puzzles and their known pictures.
+#pragma once
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "model/puzzle_file.h"
+
+inline std::string SharedPuzzlePath(const std::string &name, const char *suffix)
+{
+    return std::string(KELMORA_PUZZLES_DIR) + "/" + name + suffix;
+}
+
+inline bool LoadSharedPuzzle(const std::string &name, Puzzle &puzzle)
+{
+    std::ifstream in(SharedPuzzlePath(name, ".kmr"), std::ios::binary);
+    if (!in)
+        return false;
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    return LoadPuzzle(bytes.data(), bytes.size(), puzzle) == LoadError::None;
+}
+
+// The known picture, one string per row: '.' blank, '0'-'9' then 'a'-'z' colours.
+inline std::vector<std::string> LoadSharedSolution(const std::string &name)
+{
+    std::vector<std::string> rows;
+    std::ifstream text(SharedPuzzlePath(name, ".solution.txt"));
+    for (std::string line; std::getline(text, line);) {
+        if (!line.empty())
+            rows.push_back(line);
+    }
+    return rows;
+}
+
+// A cell as the solution files write it, '?' for undecided.
+inline char SolutionChar(int code)
+{
+    if (code == CELL_UNDECIDED)
+        return '?';
+    if (code == CELL_BLANK)
+        return '.';
+    return code < 10 ? static_cast<char>('0' + code) : static_cast<char>('a' + code - 10);
+}
+
+inline std::vector<std::string> SolutionRows(const Puzzle &puzzle)
+{
+    std::vector<std::string> rows;
+    for (int y = 0; y < puzzle.height; ++y) {
+        std::string row;
+        for (int x = 0; x < puzzle.width; ++x)
+            row += SolutionChar(puzzle.Cell(x, y));
+        rows.push_back(row);
+    }
+    return rows;
+}
