@@ -23,8 +23,8 @@ CAboutDlg::CAboutDlg(QWidget *parent)
     pIcon->setGeometry(QRect(iconRect.topLeft(), QSize(side, side)));
 
     // The template text, then the version as built.
-    m_pVersion = new QLabel(QStringLiteral("Kelmora Ver. ") + QStringLiteral(KELMORA_VERSION_TEXT),
-                            this);
+    m_pVersion
+        = new QLabel(QStringLiteral("Kelmora Ver. ") + QStringLiteral(KELMORA_VERSION_TEXT), this);
     layout.Place(m_pVersion, 40, 10, 119, 8);
 
     auto *pOk = new QPushButton(QStringLiteral("OK"), this);

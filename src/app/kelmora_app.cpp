@@ -88,12 +88,12 @@ bool CKelmoraApp::InitInstance(const QStringList &arguments)
     BindAppCommands();
     m_pFrame->SetView(new CKelmoraView(m_pDocument.get(), m_pFrame.get()));
 
-    connect(m_pDocument.get(), &CDocumentBase::PathAddedToRecent, this,
-            [this](const QString &path) {
-                m_pRecentFiles->Add(path);
-                m_pRecentFiles->WriteList(*OpenSettings());
-                RefreshRecentMenu();
-            });
+    connect(
+        m_pDocument.get(), &CDocumentBase::PathAddedToRecent, this, [this](const QString &path) {
+            m_pRecentFiles->Add(path);
+            m_pRecentFiles->WriteList(*OpenSettings());
+            RefreshRecentMenu();
+        });
     connect(m_pFrame.get(), &CMainFrame::FilesDropped, this, [this](const QStringList &paths) {
         // One document at a time: the first dropped file is opened.
         OpenDocumentFile(paths.constFirst());
@@ -102,7 +102,7 @@ bool CKelmoraApp::InitInstance(const QStringList &arguments)
 
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Kelmor file (.kmr)"));
-    parser.parse(QStringList{QStringLiteral("kelmora")} + arguments);
+    parser.parse(QStringList { QStringLiteral("kelmora") } + arguments);
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
         m_pDocument->OpenNewDocument();

@@ -59,8 +59,8 @@ CMainFrame::CMainFrame(CKelmoraDoc *pDoc, QWidget *parent)
     if (m_pDocument) {
         m_pDocument->SetDialogParent(this);
         connect(m_pDocument, &CDocumentBase::TitleChanged, this, &CMainFrame::UpdateWindowTitle);
-        connect(m_pDocument, &CDocumentBase::DocumentReplaced, this,
-                &CMainFrame::OnDocumentReplaced);
+        connect(
+            m_pDocument, &CDocumentBase::DocumentReplaced, this, &CMainFrame::OnDocumentReplaced);
         connect(m_pDocument, &CDocumentBase::ContentsChanged, this, [this](QObject *pSender) {
             if (m_pView && pSender != m_pView)
                 m_pView->OnUpdate();

@@ -9,7 +9,11 @@
 namespace {
 
 constexpr int kInitialPaneIds[CMainFrame::STATUS_PANE_COUNT] = {
-    ID_SEPARATOR, ID_INDICATOR_KANA, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL,
+    ID_SEPARATOR,
+    ID_INDICATOR_KANA,
+    ID_INDICATOR_CAPS,
+    ID_INDICATOR_NUM,
+    ID_INDICATOR_SCRL,
 };
 
 } // namespace
@@ -81,5 +85,5 @@ int CMainFrame::StatusPaneId(int nIndex) const
 QString CMainFrame::StatusPaneText(int nIndex) const
 {
     return nIndex >= 0 && nIndex < STATUS_PANE_COUNT && m_panes[nIndex] ? m_panes[nIndex]->text()
-                                                                         : QString();
+                                                                        : QString();
 }

@@ -5,58 +5,70 @@
 namespace {
 
 constexpr MenuItemDef kFileMenu[] = {
-    {ID_FILE_NEW, "新規作成(&N)\tCtrl+N"},
-    {ID_FILE_OPEN, "開く(&O)...\tCtrl+O"},
-    {ID_FILE_SAVE, "上書き保存(&S)\tCtrl+S"},
-    {ID_FILE_SAVE_AS, "名前を付けて保存(&A)..."},
-    {0, nullptr},
-    {ID_FILE_PRINT, "印刷(&P)...\tCtrl+P"},
-    {ID_FILE_PRINT_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"},
-    {ID_FILE_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)..."},
-    {0, nullptr},
-    {ID_FILE_MRU_FILE1, "最新のﾌｧｲﾙ"},
-    {0, nullptr},
-    {ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"},
+    { ID_FILE_NEW, "新規作成(&N)\tCtrl+N" },
+    { ID_FILE_OPEN, "開く(&O)...\tCtrl+O" },
+    { ID_FILE_SAVE, "上書き保存(&S)\tCtrl+S" },
+    { ID_FILE_SAVE_AS, "名前を付けて保存(&A)..." },
+    { 0, nullptr },
+    { ID_FILE_PRINT, "印刷(&P)...\tCtrl+P" },
+    { ID_FILE_PRINT_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)" },
+    { ID_FILE_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)..." },
+    { 0, nullptr },
+    { ID_FILE_MRU_FILE1, "最新のﾌｧｲﾙ" },
+    { 0, nullptr },
+    { ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)" },
 };
 
 constexpr MenuItemDef kEditMenu[] = {
-    {ID_USED_COLORS, "利用色の登録(&U)..."},
-    {ID_COLOR_SET, "色の設定(&O)...\tSpace"},
-    {0, nullptr},
-    {ID_EDIT_NUMBERS, "数字の編集(&N)...\tEnter"},
+    { ID_USED_COLORS, "利用色の登録(&U)..." },
+    { ID_COLOR_SET, "色の設定(&O)...\tSpace" },
+    { 0, nullptr },
+    { ID_EDIT_NUMBERS, "数字の編集(&N)...\tEnter" },
 };
 
 constexpr MenuItemDef kAnalysisMenu[] = {
-    {ID_ANALYSIS_START, "解析開始(&A)"},
-    {ID_ANALYSIS_STOP, "解析中止(&S)"},
-    {0, nullptr},
-    {ID_REVERSE_ANALYSIS, "逆解析(&R)"},
+    { ID_ANALYSIS_START, "解析開始(&A)" },
+    { ID_ANALYSIS_STOP, "解析中止(&S)" },
+    { 0, nullptr },
+    { ID_REVERSE_ANALYSIS, "逆解析(&R)" },
 };
 
 constexpr MenuItemDef kViewMenu[] = {
-    {ID_ZOOM_IN, "拡大(&I)\tPageDown"},
-    {ID_ZOOM_OUT, "縮小(&O)\tPageUp"},
-    {0, nullptr},
-    {ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)"},
-    {ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"},
+    { ID_ZOOM_IN, "拡大(&I)\tPageDown" },
+    { ID_ZOOM_OUT, "縮小(&O)\tPageUp" },
+    { 0, nullptr },
+    { ID_VIEW_TOOLBAR, "ﾂｰﾙ ﾊﾞｰ(&T)" },
+    { ID_VIEW_STATUS_BAR, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)" },
 };
 
 constexpr MenuItemDef kHelpMenu[] = {
-    {ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報(Kelmora) (&A)..."},
+    { ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報(Kelmora) (&A)..." },
 };
 
 constexpr MenuDef kMenus[] = {
-    {"ﾌｧｲﾙ(&F)", kFileMenu},
-    {"編集(&E)", kEditMenu},
-    {"解析(&A)", kAnalysisMenu},
-    {"表示(&V)", kViewMenu},
-    {"ﾍﾙﾌﾟ(&H)", kHelpMenu},
+    { "ﾌｧｲﾙ(&F)", kFileMenu },
+    { "編集(&E)", kEditMenu },
+    { "解析(&A)", kAnalysisMenu },
+    { "表示(&V)", kViewMenu },
+    { "ﾍﾙﾌﾟ(&H)", kHelpMenu },
 };
 
 constexpr int kToolBar[] = {
-    ID_FILE_NEW,       ID_FILE_OPEN,     ID_FILE_SAVE,        0,          ID_FILE_PRINT,
-    ID_APP_ABOUT,      0,                ID_COLOR_SET,        0,          ID_ANALYSIS_START,
-    ID_ANALYSIS_STOP,  ID_REVERSE_ANALYSIS, 0,                ID_ZOOM_IN, ID_ZOOM_OUT,
+    ID_FILE_NEW,
+    ID_FILE_OPEN,
+    ID_FILE_SAVE,
+    0,
+    ID_FILE_PRINT,
+    ID_APP_ABOUT,
+    0,
+    ID_COLOR_SET,
+    0,
+    ID_ANALYSIS_START,
+    ID_ANALYSIS_STOP,
+    ID_REVERSE_ANALYSIS,
+    0,
+    ID_ZOOM_IN,
+    ID_ZOOM_OUT,
 };
 
 } // namespace

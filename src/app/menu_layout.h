@@ -5,7 +5,7 @@
 
 struct MenuItemDef
 {
-    int nID;          // 0: separator
+    int nID; // 0: separator
     const char *text; // UTF-8; "\t" separates the shortcut label
 };
 

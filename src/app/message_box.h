@@ -7,10 +7,10 @@
 class QWidget;
 
 enum class MessageBoxKind {
-    Ok,          // one OK button, warning icon
-    YesNo,       // Yes / No, warning icon
+    Ok, // one OK button, warning icon
+    YesNo, // Yes / No, warning icon
     YesNoCancel, // Yes / No / Cancel (the save prompt)
-    OkCancel,    // OK / Cancel, warning icon (the colour deletion questions)
+    OkCancel, // OK / Cancel, warning icon (the colour deletion questions)
 };
 
 // Button results, numbered like the classic dialog results so callers can compare them.

@@ -121,8 +121,8 @@ void DrawAbout(QPainter &p)
 
 void DrawColorSet(QPainter &p)
 {
-    const QColor colors[4] = {QColor(230, 40, 40), QColor(40, 170, 60), QColor(40, 80, 220),
-                              QColor(250, 210, 40)};
+    const QColor colors[4]
+        = { QColor(230, 40, 40), QColor(40, 170, 60), QColor(40, 80, 220), QColor(250, 210, 40) };
     p.setPen(OutlinePen());
     for (int i = 0; i < 4; ++i) {
         p.setBrush(colors[i]);
@@ -152,7 +152,8 @@ void DrawStop(QPainter &p)
 // A picture grid and the clue marks above and left of it, which the command derives.
 void DrawReverse(QPainter &p)
 {
-    static const bool filled[3][3] = {{true, false, true}, {true, true, false}, {false, true, true}};
+    static const bool filled[3][3]
+        = { { true, false, true }, { true, true, false }, { false, true, true } };
     p.setPen(OutlinePen(0.8));
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
@@ -186,9 +187,10 @@ void DrawZoom(QPainter &p, bool bIn)
 
 void DrawApp(QPainter &p)
 {
-    static const int cells[4][4] = {{1, 1, 0, 2}, {1, 0, 2, 2}, {0, 3, 3, 0}, {3, 3, 0, 1}};
-    const QColor colors[4] = {Qt::white, QColor(215, 40, 40), QColor(40, 80, 220),
-                              QColor(40, 40, 48)};
+    static const int cells[4][4]
+        = { { 1, 1, 0, 2 }, { 1, 0, 2, 2 }, { 0, 3, 3, 0 }, { 3, 3, 0, 1 } };
+    const QColor colors[4]
+        = { Qt::white, QColor(215, 40, 40), QColor(40, 80, 220), QColor(40, 40, 48) };
     p.setPen(OutlinePen(0.6));
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
@@ -243,8 +245,8 @@ public:
         const qreal side = qMin(rect.width(), rect.height());
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        painter->translate(rect.x() + (rect.width() - side) / 2.0,
-                           rect.y() + (rect.height() - side) / 2.0);
+        painter->translate(
+            rect.x() + (rect.width() - side) / 2.0, rect.y() + (rect.height() - side) / 2.0);
         painter->scale(side / kGrid, side / kGrid);
         if (mode == QIcon::Disabled)
             painter->setOpacity(0.35);
@@ -257,8 +259,8 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
 
-    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override
+    QPixmap scaledPixmap(
+        const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
         QPixmap pm(size * scale);
         pm.setDevicePixelRatio(scale);

@@ -84,18 +84,18 @@ bool CDocumentBase::OnOpenDocument(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         KelmoraMessageBox(m_pDialogParent,
-                          QStringLiteral("%1 を開けませんでした。\n%2")
-                              .arg(DisplayPath(path), FileErrorReason(file, path, false)),
-                          MessageBoxKind::Ok);
+            QStringLiteral("%1 を開けませんでした。\n%2")
+                .arg(DisplayPath(path), FileErrorReason(file, path, false)),
+            MessageBoxKind::Ok);
         return false;
     }
 
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         KelmoraMessageBox(m_pDialogParent,
-                          QStringLiteral("%1 の読み込み中にｴﾗｰが発生しました。\n%2")
-                              .arg(DisplayPath(path), FileErrorReason(file, path, false)),
-                          MessageBoxKind::Ok);
+            QStringLiteral("%1 の読み込み中にｴﾗｰが発生しました。\n%2")
+                .arg(DisplayPath(path), FileErrorReason(file, path, false)),
+            MessageBoxKind::Ok);
         return false;
     }
 
@@ -134,9 +134,9 @@ bool CDocumentBase::OnSaveDocument(const QString &path)
         file.cancelWriting();
     if (!bOk) {
         KelmoraMessageBox(m_pDialogParent,
-                          QStringLiteral("%1 に保存できませんでした。\n%2")
-                              .arg(DisplayPath(path), FileErrorReason(file, path, true)),
-                          MessageBoxKind::Ok);
+            QStringLiteral("%1 に保存できませんでした。\n%2")
+                .arg(DisplayPath(path), FileErrorReason(file, path, true)),
+            MessageBoxKind::Ok);
         return false;
     }
     SetModifiedFlag(false);
@@ -149,8 +149,7 @@ bool CDocumentBase::SaveModified()
         return true;
     const QString name = m_strPathName.isEmpty() ? m_strTitle : DisplayPath(m_strPathName);
     switch (KelmoraMessageBox(m_pDialogParent,
-                              QStringLiteral("%1 への変更を保存しますか？").arg(name),
-                              MessageBoxKind::YesNoCancel)) {
+        QStringLiteral("%1 への変更を保存しますか？").arg(name), MessageBoxKind::YesNoCancel)) {
     case IDYES:
         return DoFileSave();
     case IDNO:

@@ -44,7 +44,8 @@ QString PromptOpenFileName(QWidget *parent)
 
 QString PromptSaveFileName(QWidget *parent, const QString &proposedName)
 {
-    QString path = Handler() ? Handler()(true, proposedName) : RunDialog(parent, true, proposedName);
+    QString path
+        = Handler() ? Handler()(true, proposedName) : RunDialog(parent, true, proposedName);
     // The dialog adds the extension itself; a name from elsewhere gets it here.
     if (!path.isEmpty() && !QFileInfo(path).fileName().contains(QLatin1Char('.')))
         path += QStringLiteral(".kmr");

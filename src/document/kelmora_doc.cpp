@@ -78,7 +78,7 @@ bool CKelmoraDoc::LoadSample()
         return false;
     try {
         return LoadPuzzle(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-                          static_cast<std::size_t>(bytes.size()), m_puzzle)
+                   static_cast<std::size_t>(bytes.size()), m_puzzle)
             == LoadError::None;
     } catch (const std::exception &) {
         return false;
@@ -90,7 +90,7 @@ QString CKelmoraDoc::LoadContents(const QByteArray &bytes)
     LoadError error = LoadError::GeneralFailure;
     try {
         error = LoadPuzzle(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-                           static_cast<std::size_t>(bytes.size()), m_puzzle);
+            static_cast<std::size_t>(bytes.size()), m_puzzle);
     } catch (const std::exception &) {
         error = LoadError::GeneralFailure;
     }
@@ -101,8 +101,8 @@ bool CKelmoraDoc::StoreContents(QByteArray &bytes, QString &error)
 {
     try {
         const std::vector<std::uint8_t> stream = StorePuzzle(m_puzzle);
-        bytes = QByteArray(reinterpret_cast<const char *>(stream.data()),
-                           static_cast<qsizetype>(stream.size()));
+        bytes = QByteArray(
+            reinterpret_cast<const char *>(stream.data()), static_cast<qsizetype>(stream.size()));
         return true;
     } catch (const std::exception &) {
         error = QStringLiteral("ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。");

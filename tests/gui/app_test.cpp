@@ -20,8 +20,7 @@
 namespace {
 
 // Runs `inspect` on the modal dialog that the command opens next, then closes it.
-template<typename Inspect>
-void OnNextModal(Inspect inspect)
+template<typename Inspect> void OnNextModal(Inspect inspect)
 {
     QTimer::singleShot(0, [inspect] {
         QWidget *pModal = QApplication::activeModalWidget();
@@ -78,8 +77,8 @@ private slots:
     void settingsKey()
     {
         const auto settings = CKelmoraApp::OpenSettings();
-        QCOMPARE(settings->organizationName(),
-                 QStringLiteral("Local AppWizard-Generated Applications"));
+        QCOMPARE(
+            settings->organizationName(), QStringLiteral("Local AppWizard-Generated Applications"));
         QCOMPARE(settings->applicationName(), QStringLiteral("Kelmora"));
     }
 
@@ -93,7 +92,7 @@ private slots:
         QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("無題 - Kelmora"));
         QVERIFY(app.Document()->m_bFirstStart);
         const Puzzle sample = PuzzleOfFile(QStringLiteral(KELMORA_SAMPLE));
-        QCOMPARE(app.Document()->GetGridSize(), (Extent{sample.width, sample.height}));
+        QCOMPARE(app.Document()->GetGridSize(), (Extent { sample.width, sample.height }));
         QCOMPARE(app.Document()->m_puzzle.colors, sample.colors);
         QCOMPARE(app.Document()->m_puzzle.lines, sample.lines);
         QVERIFY(boxes.texts.isEmpty());
@@ -107,7 +106,8 @@ private slots:
         QTest::newRow("puzzle") << ReadBytes(SharedPuzzle("acorn.kmr")) << true << QString();
         QTest::newRow("empty file") << QByteArray("") << true << QString();
         QTest::newRow("missing") << QByteArray() << false
-                                 << QStringLiteral("%1 を開けませんでした。\nﾌｧｲﾙが見つかりません。");
+                                 << QStringLiteral(
+                                        "%1 を開けませんでした。\nﾌｧｲﾙが見つかりません。");
         QTest::newRow("broken") << ReadBytes(SharedPuzzle("acorn.kmr")).left(40) << false
                                 << QStringLiteral("予期しないﾌｧｲﾙ形式です。");
     }
@@ -123,10 +123,10 @@ private slots:
 
         MessageBoxRecorder boxes;
         CKelmoraApp app;
-        QCOMPARE(app.InitInstance({path}), runs);
+        QCOMPARE(app.InitInstance({ path }), runs);
         if (message.contains(QStringLiteral("%1")))
             message = message.arg(path);
-        QCOMPARE(boxes.texts, message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(boxes.texts, message.isEmpty() ? QStringList {} : QStringList { message });
         if (!runs) {
             // The program ends: no window is left.
             QVERIFY(!app.MainFrame());
@@ -139,7 +139,7 @@ private slots:
         if (!bytes.isEmpty())
             expected = PuzzleOfFile(path);
         QCOMPARE(app.Document()->m_puzzle, expected);
-        QCOMPARE(StoredRecentFiles(), QStringList{QFileInfo(path).absoluteFilePath()});
+        QCOMPARE(StoredRecentFiles(), QStringList { QFileInfo(path).absoluteFilePath() });
     }
 
     void recentFilesKeepTheLatestFour()
@@ -157,13 +157,13 @@ private slots:
             QVERIFY(app.InitInstance({}));
             for (const QString &path : paths)
                 QVERIFY(app.OpenDocumentFile(path));
-            QCOMPARE(StoredRecentFiles(), (QStringList{paths[4], paths[3], paths[2], paths[1]}));
+            QCOMPARE(StoredRecentFiles(), (QStringList { paths[4], paths[3], paths[2], paths[1] }));
             // Opening one again moves it to the top.
             QVERIFY(app.OpenDocumentFile(paths[2]));
-            QCOMPARE(StoredRecentFiles(), (QStringList{paths[2], paths[4], paths[3], paths[1]}));
+            QCOMPARE(StoredRecentFiles(), (QStringList { paths[2], paths[4], paths[3], paths[1] }));
             QCOMPARE(RecentMenuTexts(app.MainFrame()),
-                     (QStringList{QStringLiteral("&1 f3.kmr"), QStringLiteral("&2 f5.kmr"),
-                                  QStringLiteral("&3 f4.kmr"), QStringLiteral("&4 f2.kmr")}));
+                (QStringList { QStringLiteral("&1 f3.kmr"), QStringLiteral("&2 f5.kmr"),
+                    QStringLiteral("&3 f4.kmr"), QStringLiteral("&4 f2.kmr") }));
             QVERIFY(boxes.texts.isEmpty());
         }
 
@@ -171,10 +171,11 @@ private slots:
         MessageBoxRecorder boxes;
         CKelmoraApp app;
         QVERIFY(app.InitInstance({}));
-        QCOMPARE(app.RecentFiles().Paths(), (QStringList{paths[2], paths[4], paths[3], paths[1]}));
+        QCOMPARE(
+            app.RecentFiles().Paths(), (QStringList { paths[2], paths[4], paths[3], paths[1] }));
         QVERIFY(app.MainFrame()->CommandTable().Execute(ID_FILE_MRU_FILE1 + 3));
         QCOMPARE(app.Document()->GetPathName(), paths[1]);
-        QCOMPARE(StoredRecentFiles(), (QStringList{paths[1], paths[2], paths[4], paths[3]}));
+        QCOMPARE(StoredRecentFiles(), (QStringList { paths[1], paths[2], paths[4], paths[3] }));
         QVERIFY(boxes.texts.isEmpty());
     }
 
@@ -193,10 +194,10 @@ private slots:
 
         QVERIFY(app.MainFrame()->CommandTable().Execute(ID_FILE_MRU_FILE1 + 1));
         QCOMPARE(boxes.texts,
-                 QStringList{QStringLiteral("%1 を開けませんでした。\nﾌｧｲﾙが見つかりません。")
-                                 .arg(gone)});
-        QCOMPARE(app.RecentFiles().Paths(), QStringList{kept});
-        QCOMPARE(StoredRecentFiles(), QStringList{kept});
+            QStringList {
+                QStringLiteral("%1 を開けませんでした。\nﾌｧｲﾙが見つかりません。").arg(gone) });
+        QCOMPARE(app.RecentFiles().Paths(), QStringList { kept });
+        QCOMPARE(StoredRecentFiles(), QStringList { kept });
         QCOMPARE(RecentMenuTexts(app.MainFrame()).size(), 1);
         // The document is still the file that was open.
         QCOMPARE(app.Document()->GetPathName(), kept);
@@ -247,7 +248,7 @@ private slots:
         QVERIFY(app.InitInstance({}));
         FilePromptRecorder prompts(chosen ? path : QString());
         QVERIFY(app.MainFrame()->CommandTable().Execute(ID_FILE_OPEN));
-        QCOMPARE(prompts.saves, QList<bool>{false});
+        QCOMPARE(prompts.saves, QList<bool> { false });
         QCOMPARE(app.Document()->GetPathName(), chosen ? path : QString());
         QCOMPARE(app.Document()->m_bFirstStart, !chosen);
     }
@@ -262,7 +263,7 @@ private slots:
         CKelmoraApp app;
         QVERIFY(app.InitInstance({}));
         QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+        data.setUrls({ QUrl::fromLocalFile(first), QUrl::fromLocalFile(second) });
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(app.MainFrame(), &enter);
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -309,8 +310,8 @@ private slots:
         QCOMPARE(app.PreviewPages(), 0);
         app.SetPreviewPages(2);
         QCOMPARE(app.PreviewPages(), 2);
-        QCOMPARE(CKelmoraApp::OpenSettings()->value(QStringLiteral("Settings/PreviewPages")).toInt(),
-                 2);
+        QCOMPARE(
+            CKelmoraApp::OpenSettings()->value(QStringLiteral("Settings/PreviewPages")).toInt(), 2);
     }
 
 private:

@@ -22,8 +22,8 @@ Puzzle SmallPicture()
     Puzzle p;
     MakeEmptyPuzzle(p, 3, 2);
     p.colors.push_back(MakeColorRef(255, 0, 0));
-    p.lines[0] = {Clue{1, 1}};
-    p.lines[3] = {Clue{1, 1}};
+    p.lines[0] = { Clue { 1, 1 } };
+    p.lines[3] = { Clue { 1, 1 } };
     p.SetCell(0, 0, 1);
     p.SetCell(1, 0, CELL_BLANK);
     return p;
@@ -32,8 +32,8 @@ Puzzle SmallPicture()
 QByteArray BytesOf(const Puzzle &p)
 {
     const std::vector<std::uint8_t> stream = StorePuzzle(p);
-    return QByteArray(reinterpret_cast<const char *>(stream.data()),
-                      static_cast<qsizetype>(stream.size()));
+    return QByteArray(
+        reinterpret_cast<const char *>(stream.data()), static_cast<qsizetype>(stream.size()));
 }
 
 } // namespace
@@ -71,9 +71,9 @@ private slots:
 
         const Puzzle expected = PuzzleOfFile(QStringLiteral(KELMORA_SAMPLE));
         QCOMPARE(doc.m_puzzle, expected);
-        QCOMPARE(doc.GetGridSize(), (Extent{20, 15}));
-        QCOMPARE(doc.m_puzzle.colors.size(), std::size_t{6});
-        QCOMPARE(doc.m_puzzle.lines.size(), std::size_t{35});
+        QCOMPARE(doc.GetGridSize(), (Extent { 20, 15 }));
+        QCOMPARE(doc.m_puzzle.colors.size(), std::size_t { 6 });
+        QCOMPARE(doc.m_puzzle.lines.size(), std::size_t { 35 });
         QVERIFY(AllCellsUndecided(doc.m_puzzle));
         QVERIFY(doc.m_bFirstStart);
         QVERIFY(doc.GetPathName().isEmpty());
@@ -88,8 +88,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("missing") << QStringLiteral("none.kmr") << QByteArray();
         QTest::newRow("empty") << QStringLiteral("empty.kmr") << QByteArray("");
-        QTest::newRow("truncated") << QStringLiteral("cut.kmr")
-                                   << ReadBytes(QStringLiteral(KELMORA_SAMPLE)).left(100);
+        QTest::newRow("truncated")
+            << QStringLiteral("cut.kmr") << ReadBytes(QStringLiteral(KELMORA_SAMPLE)).left(100);
         QTest::newRow("only the end record") << QStringLiteral("end.kmr") << EndRecordOnly();
     }
 
@@ -105,12 +105,12 @@ private slots:
         MessageBoxRecorder boxes;
         CKelmoraDoc doc;
         QVERIFY(doc.OpenNewDocument());
-        QCOMPARE(doc.GetGridSize(), (Extent{20, 15}));
-        QCOMPARE(doc.m_puzzle.cells.size(), std::size_t{300});
+        QCOMPARE(doc.GetGridSize(), (Extent { 20, 15 }));
+        QCOMPARE(doc.m_puzzle.cells.size(), std::size_t { 300 });
         QVERIFY(AllCellsUndecided(doc.m_puzzle));
-        QCOMPARE(doc.m_puzzle.lines.size(), std::size_t{35});
+        QCOMPARE(doc.m_puzzle.lines.size(), std::size_t { 35 });
         QVERIFY(NoClues(doc.m_puzzle));
-        QCOMPARE(doc.m_puzzle.colors, std::vector<ColorRef>{MakeColorRef(0, 0, 0)});
+        QCOMPARE(doc.m_puzzle.colors, std::vector<ColorRef> { MakeColorRef(0, 0, 0) });
         QVERIFY(doc.m_bFirstStart);
         QVERIFY(boxes.texts.isEmpty());
     }
@@ -134,14 +134,14 @@ private slots:
         doc.m_nNewWidth = width;
         doc.m_nNewHeight = height;
         QVERIFY(doc.OpenNewDocument());
-        QCOMPARE(doc.GetGridSize(), (Extent{width, height}));
+        QCOMPARE(doc.GetGridSize(), (Extent { width, height }));
         QCOMPARE(doc.m_puzzle.cells.size(), static_cast<std::size_t>(width * height));
         QVERIFY(AllCellsUndecided(doc.m_puzzle));
         QCOMPARE(doc.m_puzzle.lines.size(), static_cast<std::size_t>(width + height));
         QVERIFY(NoClues(doc.m_puzzle));
-        QCOMPARE(doc.m_puzzle.colors, std::vector<ColorRef>{MakeColorRef(0, 0, 0)});
-        QCOMPARE(doc.GetClueExtent(), (Extent{1, 1}));
-        QCOMPARE(doc.GetTotalExtent(), (Extent{width + 1, height + 1}));
+        QCOMPARE(doc.m_puzzle.colors, std::vector<ColorRef> { MakeColorRef(0, 0, 0) });
+        QCOMPARE(doc.GetClueExtent(), (Extent { 1, 1 }));
+        QCOMPARE(doc.GetTotalExtent(), (Extent { width + 1, height + 1 }));
         // The proposal is kept for the next New.
         QCOMPARE(doc.m_nNewWidth, width);
         QCOMPARE(doc.m_nNewHeight, height);
@@ -153,7 +153,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes"); // null: no file is written
         QTest::addColumn<bool>("opened");
         QTest::addColumn<QString>("message"); // %1: the path
-        QTest::addColumn<QString>("result");  // "file", "kept" or "new"
+        QTest::addColumn<QString>("result"); // "file", "kept" or "new"
 
         const QByteArray picture = BytesOf(SmallPicture());
         QTest::newRow("puzzle") << QStringLiteral("p.kmr") << picture << true << QString()
@@ -173,10 +173,12 @@ private slots:
             << QStringLiteral("end.kmr") << EndRecordOnly() << false
             << QStringLiteral("ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。") << QStringLiteral("new");
         QTest::newRow("missing") << QStringLiteral("missing.kmr") << QByteArray() << false
-                                 << QStringLiteral("%1 を開けませんでした。\nﾌｧｲﾙが見つかりません。")
+                                 << QStringLiteral(
+                                        "%1 を開けませんでした。\nﾌｧｲﾙが見つかりません。")
                                  << QStringLiteral("kept");
         QTest::newRow("folder") << QStringLiteral("folder.kmr") << QByteArray() << false
-                                << QStringLiteral("%1 を開けませんでした。\nﾌｫﾙﾀﾞが指定されています。")
+                                << QStringLiteral(
+                                       "%1 を開けませんでした。\nﾌｫﾙﾀﾞが指定されています。")
                                 << QStringLiteral("kept");
     }
 
@@ -209,9 +211,9 @@ private slots:
         if (message.isEmpty())
             QVERIFY(boxes.texts.isEmpty());
         else
-            QCOMPARE(boxes.texts, QStringList{message.contains(QStringLiteral("%1"))
-                                                  ? message.arg(path)
-                                                  : message});
+            QCOMPARE(boxes.texts,
+                QStringList {
+                    message.contains(QStringLiteral("%1")) ? message.arg(path) : message });
 
         if (result == QStringLiteral("file")) {
             QCOMPARE(doc.m_puzzle, PuzzleOfFile(path));
@@ -272,13 +274,13 @@ private slots:
         doc.SetModifiedFlag();
         const Puzzle edited = doc.m_puzzle;
 
-        boxes.answers = {answer};
+        boxes.answers = { answer };
         const auto outcome = doc.TryOpenDocumentFile(other);
         const QString name = named ? own : QStringLiteral("無題");
-        QCOMPARE(boxes.texts, QStringList{name + QStringLiteral(" への変更を保存しますか？")});
+        QCOMPARE(boxes.texts, QStringList { name + QStringLiteral(" への変更を保存しますか？") });
         QCOMPARE(boxes.kinds.front(), MessageBoxKind::YesNoCancel);
-        QCOMPARE(outcome, proceeds ? CDocumentBase::OpenOutcome::Opened
-                                   : CDocumentBase::OpenOutcome::Cancelled);
+        QCOMPARE(outcome,
+            proceeds ? CDocumentBase::OpenOutcome::Opened : CDocumentBase::OpenOutcome::Cancelled);
 
         const QString savedTo = named ? own : asked + QStringLiteral(".kmr");
         if (saved)
@@ -289,7 +291,7 @@ private slots:
             QVERIFY(!QFileInfo::exists(savedTo));
         // An untitled document asks for a name, proposing its title.
         QCOMPARE(prompts.proposals,
-                 !named && saved ? QStringList{QStringLiteral("無題.kmr")} : QStringList{});
+            !named && saved ? QStringList { QStringLiteral("無題.kmr") } : QStringList {});
 
         if (proceeds) {
             QCOMPARE(doc.m_puzzle, SmallPicture());
@@ -317,7 +319,7 @@ private slots:
         QVERIFY(boxes.texts.isEmpty());
 
         // Save again goes to the same file without asking.
-        FilePromptRecorder prompts{QString()};
+        FilePromptRecorder prompts { QString() };
         doc.m_puzzle.SetCell(2, 1, 0);
         doc.SetModifiedFlag();
         QVERIFY(doc.DoFileSave());
@@ -357,13 +359,13 @@ private slots:
 
         FilePromptRecorder prompts(answerPath);
         QCOMPARE(doc.DoFileSave(), saved);
-        QCOMPARE(prompts.saves, QList<bool>{true});
+        QCOMPARE(prompts.saves, QList<bool> { true });
         QCOMPARE(prompts.proposals.constFirst(),
-                 named ? QFileInfo(own).absoluteFilePath() : QStringLiteral("無題.kmr"));
+            named ? QFileInfo(own).absoluteFilePath() : QStringLiteral("無題.kmr"));
         if (saved) {
-            const QString written
-                = answerPath.endsWith(QStringLiteral(".kmr")) ? answerPath
-                                                              : answerPath + QStringLiteral(".kmr");
+            const QString written = answerPath.endsWith(QStringLiteral(".kmr"))
+                ? answerPath
+                : answerPath + QStringLiteral(".kmr");
             QCOMPARE(PuzzleOfFile(written), SmallPicture());
             QCOMPARE(doc.GetPathName(), written);
             QVERIFY(!doc.IsModified());
@@ -378,8 +380,8 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing folder") << QStringLiteral("no/such/folder/x.kmr")
-                                        << kMissingFolderReason;
+        QTest::newRow("missing folder")
+            << QStringLiteral("no/such/folder/x.kmr") << kMissingFolderReason;
         QTest::newRow("folder") << QStringLiteral("adir")
                                 << QStringLiteral("ﾌｫﾙﾀﾞが指定されています。");
     }
@@ -397,7 +399,7 @@ private slots:
 
         QVERIFY(!doc.DoSave(path));
         QCOMPARE(boxes.texts,
-                 QStringList{QStringLiteral("%1 に保存できませんでした。\n%2").arg(path, reason)});
+            QStringList { QStringLiteral("%1 に保存できませんでした。\n%2").arg(path, reason) });
         QVERIFY(doc.IsModified());
         QVERIFY(doc.GetPathName().isEmpty());
         QCOMPARE(doc.m_puzzle, SmallPicture());

@@ -28,7 +28,7 @@ ItemList Items(std::initializer_list<Item> items)
 {
     ItemList list;
     for (const Item &item : items)
-        list.append({item.nID, QString::fromUtf8(item.text)});
+        list.append({ item.nID, QString::fromUtf8(item.text) });
     return list;
 }
 
@@ -40,9 +40,9 @@ ItemList MenuEntries(const QMenu *pMenu)
         if (!pAction->isVisible())
             continue;
         if (pAction->isSeparator())
-            list.append({0, QString()});
+            list.append({ 0, QString() });
         else
-            list.append({pAction->data().toInt(), pAction->text()});
+            list.append({ pAction->data().toInt(), pAction->text() });
     }
     return list;
 }
@@ -89,37 +89,26 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("title");
         QTest::addColumn<ItemList>("items");
-        QTest::newRow("file") << 0 << QStringLiteral("ﾌｧｲﾙ(&F)")
-                              << Items({{57600, "新規作成(&N)\tCtrl+N"},
-                                        {57601, "開く(&O)...\tCtrl+O"},
-                                        {57603, "上書き保存(&S)\tCtrl+S"},
-                                        {57604, "名前を付けて保存(&A)..."},
-                                        {0, ""},
-                                        {57607, "印刷(&P)...\tCtrl+P"},
-                                        {57609, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"},
-                                        {57606, "ﾌﾟﾘﾝﾀの設定(&R)..."},
-                                        {0, ""},
-                                        {57616, "最新のﾌｧｲﾙ"},
-                                        {0, ""},
-                                        {57665, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}});
+        QTest::newRow("file")
+            << 0 << QStringLiteral("ﾌｧｲﾙ(&F)")
+            << Items({ { 57600, "新規作成(&N)\tCtrl+N" }, { 57601, "開く(&O)...\tCtrl+O" },
+                   { 57603, "上書き保存(&S)\tCtrl+S" }, { 57604, "名前を付けて保存(&A)..." },
+                   { 0, "" }, { 57607, "印刷(&P)...\tCtrl+P" }, { 57609, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)" },
+                   { 57606, "ﾌﾟﾘﾝﾀの設定(&R)..." }, { 0, "" }, { 57616, "最新のﾌｧｲﾙ" }, { 0, "" },
+                   { 57665, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)" } });
         QTest::newRow("edit") << 1 << QStringLiteral("編集(&E)")
-                              << Items({{32779, "利用色の登録(&U)..."},
-                                        {32778, "色の設定(&O)...\tSpace"},
-                                        {0, ""},
-                                        {32780, "数字の編集(&N)...\tEnter"}});
+                              << Items({ { 32779, "利用色の登録(&U)..." },
+                                     { 32778, "色の設定(&O)...\tSpace" }, { 0, "" },
+                                     { 32780, "数字の編集(&N)...\tEnter" } });
         QTest::newRow("analysis") << 2 << QStringLiteral("解析(&A)")
-                                  << Items({{32771, "解析開始(&A)"},
-                                            {32776, "解析中止(&S)"},
-                                            {0, ""},
-                                            {32781, "逆解析(&R)"}});
+                                  << Items({ { 32771, "解析開始(&A)" }, { 32776, "解析中止(&S)" },
+                                         { 0, "" }, { 32781, "逆解析(&R)" } });
         QTest::newRow("view") << 3 << QStringLiteral("表示(&V)")
-                              << Items({{32772, "拡大(&I)\tPageDown"},
-                                        {32773, "縮小(&O)\tPageUp"},
-                                        {0, ""},
-                                        {59392, "ﾂｰﾙ ﾊﾞｰ(&T)"},
-                                        {59393, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"}});
+                              << Items({ { 32772, "拡大(&I)\tPageDown" },
+                                     { 32773, "縮小(&O)\tPageUp" }, { 0, "" },
+                                     { 59392, "ﾂｰﾙ ﾊﾞｰ(&T)" }, { 59393, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)" } });
         QTest::newRow("help") << 4 << QStringLiteral("ﾍﾙﾌﾟ(&H)")
-                              << Items({{57664, "ﾊﾞｰｼﾞｮﾝ情報(Kelmora) (&A)..."}});
+                              << Items({ { 57664, "ﾊﾞｰｼﾞｮﾝ情報(Kelmora) (&A)..." } });
     }
 
     void menus()
@@ -174,11 +163,10 @@ private slots:
     void toolBar()
     {
         const QList<QAction *> actions = m_frame->ToolBar()->actions();
-        const int expectedIds[] = {57600, 57601, 57603, 0,     57607, 57664, 0,     32778,
-                                   0,     32771, 32776, 32781, 0,     32772, 32773};
-        const char *expectedTips[] = {"新規ﾌｧｲﾙ", "開く",     "保存",   "",     "印刷",
-                                      "ﾊﾞｰｼﾞｮﾝ情報", "",    "色の設定", "",   "解析開始",
-                                      "解析中止",   "逆解析", "",       "拡大", "縮小"};
+        const int expectedIds[] = { 57600, 57601, 57603, 0, 57607, 57664, 0, 32778, 0, 32771, 32776,
+            32781, 0, 32772, 32773 };
+        const char *expectedTips[] = { "新規ﾌｧｲﾙ", "開く", "保存", "", "印刷", "ﾊﾞｰｼﾞｮﾝ情報", "",
+            "色の設定", "", "解析開始", "解析中止", "逆解析", "", "拡大", "縮小" };
         QCOMPARE(actions.size(), 15);
         QList<QImage> images;
         for (int i = 0; i < 15; ++i) {
@@ -238,15 +226,15 @@ private slots:
         // Hovering shows the prompt in pane 0; leaving brings the idle text back.
         pAction->showStatusText(m_frame.get());
         QCOMPARE(m_frame->StatusPaneText(0), prompt);
-        QStatusTipEvent leave{QString()};
+        QStatusTipEvent leave { QString() };
         QCoreApplication::sendEvent(m_frame.get(), &leave);
         QCOMPARE(m_frame->StatusPaneText(0), QStringLiteral("ﾚﾃﾞｨ"));
     }
 
     void statusPanes()
     {
-        const int ids[] = {0, 59142, 59137, 59138, 59139};
-        const char *texts[] = {"ﾚﾃﾞｨ", "ｶﾅ", "CAP", "NUM", "SCRL"};
+        const int ids[] = { 0, 59142, 59137, 59138, 59139 };
+        const char *texts[] = { "ﾚﾃﾞｨ", "ｶﾅ", "CAP", "NUM", "SCRL" };
         for (int i = 0; i < CMainFrame::STATUS_PANE_COUNT; ++i) {
             QCOMPARE(m_frame->StatusPaneId(i), ids[i]);
             QCOMPARE(m_frame->StatusPaneText(i), QString::fromUtf8(texts[i]));
@@ -361,7 +349,7 @@ private slots:
         table.Bind(1, [&log] { log.append(QStringLiteral("second")); });
         QVERIFY(action.isEnabled());
         QVERIFY(table.Execute(1));
-        QCOMPARE(log, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+        QCOMPARE(log, (QStringList { QStringLiteral("first"), QStringLiteral("second") }));
         table.Unbind(1);
         QVERIFY(!action.isEnabled());
         QVERIFY(!table.Execute(1));
@@ -396,7 +384,7 @@ private slots:
         QFETCH(bool, closes);
         QFETCH(int, prompts);
         MessageBoxRecorder boxes;
-        boxes.answers = {answer};
+        boxes.answers = { answer };
         m_doc->SetModifiedFlag(modified);
         m_frame->show();
         QCOMPARE(m_frame->close(), closes);
@@ -408,9 +396,9 @@ private slots:
     {
         QSignalSpy dropped(m_frame.get(), &CMainFrame::FilesDropped);
         QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.kmr")),
-                      QUrl(QStringLiteral("https://example.org/b.kmr")),
-                      QUrl::fromLocalFile(QStringLiteral("/tmp/c.kmr"))});
+        data.setUrls({ QUrl::fromLocalFile(QStringLiteral("/tmp/a.kmr")),
+            QUrl(QStringLiteral("https://example.org/b.kmr")),
+            QUrl::fromLocalFile(QStringLiteral("/tmp/c.kmr")) });
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(m_frame.get(), &enter);
         QVERIFY(enter.isAccepted());
@@ -418,7 +406,7 @@ private slots:
         QCoreApplication::sendEvent(m_frame.get(), &drop);
         QCOMPARE(dropped.count(), 1);
         QCOMPARE(dropped.at(0).at(0).toStringList(),
-                 (QStringList{QStringLiteral("/tmp/a.kmr"), QStringLiteral("/tmp/c.kmr")}));
+            (QStringList { QStringLiteral("/tmp/a.kmr"), QStringLiteral("/tmp/c.kmr") }));
     }
 
     void paletteEntries_data()

@@ -19,16 +19,16 @@ class MessageBoxRecorder
 public:
     MessageBoxRecorder()
     {
-        m_previous = SetMessageBoxHandler([this](QWidget *, const QString &text,
-                                                 MessageBoxKind kind) {
-            texts.append(text);
-            kinds.push_back(kind);
-            if (answers.empty())
-                return IDOK;
-            const int answer = answers.front();
-            answers.pop_front();
-            return answer;
-        });
+        m_previous
+            = SetMessageBoxHandler([this](QWidget *, const QString &text, MessageBoxKind kind) {
+                  texts.append(text);
+                  kinds.push_back(kind);
+                  if (answers.empty())
+                      return IDOK;
+                  const int answer = answers.front();
+                  answers.pop_front();
+                  return answer;
+              });
     }
     ~MessageBoxRecorder() { SetMessageBoxHandler(m_previous); }
     MessageBoxRecorder(const MessageBoxRecorder &) = delete;
@@ -85,7 +85,7 @@ inline Puzzle PuzzleOfFile(const QString &path, LoadError *pError = nullptr)
     const QByteArray bytes = ReadBytes(path);
     Puzzle puzzle;
     const LoadError error = LoadPuzzle(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-                                       static_cast<std::size_t>(bytes.size()), puzzle);
+        static_cast<std::size_t>(bytes.size()), puzzle);
     if (pError)
         *pError = error;
     return puzzle;
