@@ -5,6 +5,7 @@
 #include "solver/grid_snapshot.h"
 #include "solver/phases.h"
 #include "solver/search_order.h"
+#include "solver/search_pruning.h"
 
 namespace {
 
@@ -32,23 +33,45 @@ bool Completes(SolverResult r)
     return r == SOLVE_ALREADY_COMPLETE || r == SOLVE_COMPLETED;
 }
 
-// Phase 5: depth-first over the candidates, indices increasing along every path. The grid is
-// left complete on a solution and equal to `savedGrid` otherwise.
+// Phase 5: depth-first over the candidates, indices increasing along every path, lower ones
+// first. The grid is left complete on a solution and equal to `savedGrid` otherwise.
+//
+// The search visits paths in lexicographic order and each solution lies at the end of its own
+// path, so once the subtree of a trial is exhausted no solution still to come gives that cell
+// that colour. Every node keeps the value sets of its cells narrowed by that knowledge and by
+// line reasoning; a trial whose colour its node's sets rule out, or after which the sets admit
+// no solution, is passed over like a refuted one. Only subtrees without any solution are cut,
+// so the grids visited otherwise, and the solution reached, are those of the plain search.
 SolverResult SearchDepthFirst(Puzzle &puzzle, const CandidateCoding &coding,
                               const std::vector<CandidateCode> &list,
+                              const std::vector<CandidateCode> &refuted,
                               const GridSnapshot &savedGrid, SolverNotifyTarget *viewWindow,
                               const ManualResetEvent *stopEvent)
 {
-    std::vector<int> trialStack{TRIAL_STANDS};
+    auto stop = [&] {
+        savedGrid.RestoreTo(puzzle);
+        return SOLVE_STOPPED;
+    };
+    bool stopped = false;
+
+    std::vector<int> trialStack {TRIAL_STANDS};
     // One snapshot per candidate index on the stack; buffers beyond `depth` are kept for reuse.
     std::vector<GridSnapshot> snapshots;
+    // Value sets of the node at each depth (0: the saved grid) and whether it has any solution.
+    std::vector<CellDomains> domains(1);
+    std::vector<char> alive(1);
     std::size_t depth = 0;
+    domains[0].Reset(puzzle);
+    for (const CandidateCode code : refuted)
+        domains[0].Exclude(coding.ColumnOf(code), coding.RowOf(code), coding.ValueOf(code));
+    alive[0] = domains[0].Probe(puzzle, stopEvent, stopped);
+    if (stopped)
+        return stop();
+
     do {
         YieldTimeSlice();
-        if (StopRequested(stopEvent)) {
-            savedGrid.RestoreTo(puzzle);
-            return SOLVE_STOPPED;
-        }
+        if (StopRequested(stopEvent))
+            return stop();
         std::size_t start = 0;
         const int top = trialStack.back();
         trialStack.pop_back();
@@ -59,29 +82,50 @@ SolverResult SearchDepthFirst(Puzzle &puzzle, const CandidateCoding &coding,
             start = static_cast<std::size_t>(top) + 1;
             snapshots[--depth].RestoreTo(puzzle);
             SendToView(viewWindow, WMU_LINE_END, NOTIFY_GRID, 0);
+            const CandidateCode done = list[static_cast<std::size_t>(top)];
+            if (alive[depth]) {
+                domains[depth].Exclude(coding.ColumnOf(done), coding.RowOf(done),
+                                       coding.ValueOf(done));
+                alive[depth] = domains[depth].Probe(puzzle, stopEvent, stopped);
+                if (stopped)
+                    return stop();
+            }
         }
 
-        std::size_t j = start;
-        while (j < list.size()
-               && puzzle.Cell(coding.ColumnOf(list[j]), coding.RowOf(list[j])) != CELL_UNDECIDED)
-            ++j;
+        std::size_t j = alive[depth] ? start : list.size();
+        for (; j < list.size(); ++j) {
+            const int x = coding.ColumnOf(list[j]);
+            const int y = coding.RowOf(list[j]);
+            if (puzzle.Cell(x, y) == CELL_UNDECIDED
+                && domains[depth].Allows(x, y, coding.ValueOf(list[j])))
+                break;
+        }
         if (j == list.size())
             continue;
 
         trialStack.push_back(static_cast<int>(j));
-        if (snapshots.size() == depth)
+        if (snapshots.size() == depth) {
             snapshots.emplace_back();
-        snapshots[depth++].Take(puzzle);
+            domains.emplace_back();
+            alive.push_back(0);
+        }
+        snapshots[depth].Take(puzzle);
+        ++depth;
         const SolverResult r =
             TryCandidate(puzzle, coding, list[j], viewWindow, nullptr, stopEvent);
         // The trial cell is decided here, so a grid it completes counts as completed.
         if (Completes(r))
             return SOLVE_COMPLETED;
         if (r == SOLVE_NO_PROGRESS || r == SOLVE_PROGRESS) {
-            trialStack.push_back(TRIAL_STANDS);
+            domains[depth] = domains[depth - 1];
+            domains[depth].Restrict(puzzle);
+            alive[depth] = domains[depth].Probe(puzzle, stopEvent, stopped);
+            if (stopped)
+                return stop();
+            if (alive[depth])
+                trialStack.push_back(TRIAL_STANDS);
         } else if (r != SOLVE_CONTRADICTION) {
-            savedGrid.RestoreTo(puzzle);
-            return r;
+            return stop();
         }
     } while (!trialStack.empty());
 
@@ -112,6 +156,7 @@ SolverResult SearchCandidates(Puzzle &puzzle, SolverNotifyTarget *viewWindow,
     savedGrid.Take(puzzle);
 
     // Phase 4: every candidate alone from the saved grid; refuted ones leave the list.
+    std::vector<CandidateCode> refuted;
     std::size_t i = 0;
     while (i < list.size()) {
         YieldTimeSlice();
@@ -123,6 +168,7 @@ SolverResult SearchCandidates(Puzzle &puzzle, SolverNotifyTarget *viewWindow,
             return SOLVE_COMPLETED;
         savedGrid.RestoreTo(puzzle);
         if (r == SOLVE_CONTRADICTION) {
+            refuted.push_back(list[i]);
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
         } else if (r == SOLVE_NO_PROGRESS || r == SOLVE_PROGRESS) {
             ++i;
@@ -133,5 +179,5 @@ SolverResult SearchCandidates(Puzzle &puzzle, SolverNotifyTarget *viewWindow,
     }
 
     SendToView(viewWindow, WMU_PHASE_CHANGED, 5, 0);
-    return SearchDepthFirst(puzzle, coding, list, savedGrid, viewWindow, stopEvent);
+    return SearchDepthFirst(puzzle, coding, list, refuted, savedGrid, viewWindow, stopEvent);
 }
