@@ -40,9 +40,9 @@ CColorEditDlg::CColorEditDlg(QWidget *parent)
         const char *name;
         int y;
     };
-    const Row rows[] = {{&m_sliderRed, STR_RED_LABEL, "IDC_RED", 25},
-                        {&m_sliderGreen, STR_GREEN_LABEL, "IDC_GREEN", 45},
-                        {&m_sliderBlue, STR_BLUE_LABEL, "IDC_BLUE", 65}};
+    const Row rows[] = { { &m_sliderRed, STR_RED_LABEL, "IDC_RED", 25 },
+        { &m_sliderGreen, STR_GREEN_LABEL, "IDC_GREEN", 45 },
+        { &m_sliderBlue, STR_BLUE_LABEL, "IDC_BLUE", 65 } };
     for (const Row &row : rows) {
         auto *pLabel = new QLabel(QString::fromUtf8(row.label), this);
         layout.Place(pLabel, 35, row.y + 5, 22, 8);
@@ -94,7 +94,7 @@ void CColorEditDlg::OnInitDialog()
 void CColorEditDlg::OnHScroll()
 {
     m_color = MakeColorRef(ChannelOfPos(m_sliderRed.value()), ChannelOfPos(m_sliderGreen.value()),
-                           ChannelOfPos(m_sliderBlue.value()));
+        ChannelOfPos(m_sliderBlue.value()));
     UpdateSwatch();
 }
 

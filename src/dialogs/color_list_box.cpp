@@ -28,7 +28,7 @@ public:
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
+        const QModelIndex &index) const override
     {
         const QRect r = option.rect;
         const QFontMetrics fm(option.font);
@@ -40,9 +40,10 @@ public:
         painter->save();
         painter->setFont(option.font);
         painter->fillRect(r, selected ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
-        painter->setPen(selected ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
-        painter->drawText(QPoint(r.left() + h, r.top() + fm.ascent()),
-                          CColorListBox::ItemText(color));
+        painter->setPen(
+            selected ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
+        painter->drawText(
+            QPoint(r.left() + h, r.top() + fm.ascent()), CColorListBox::ItemText(color));
 
         // The swatch covers the pixels left+1 .. left+h-2 and top+1 .. bottom-1, framed black.
         const QRect swatch(r.left() + 1, r.top() + 1, h - 2, r.height() - 2);
@@ -50,7 +51,7 @@ public:
         if (color == COLORREF_UNDECIDED) {
             const int inset = 3 * h / 8 - 1;
             DrawSquare(painter, swatch.adjusted(inset, inset, -inset, -inset),
-                       QColor(192, 192, 192), Qt::white);
+                QColor(192, 192, 192), Qt::white);
         }
 
         if (option.state & QStyle::State_HasFocus) {
@@ -63,8 +64,8 @@ public:
     }
 
 private:
-    static void DrawSquare(QPainter *painter, const QRect &rect, const QColor &fill,
-                           const QColor &frame)
+    static void DrawSquare(
+        QPainter *painter, const QRect &rect, const QColor &fill, const QColor &frame)
     {
         if (rect.width() <= 0 || rect.height() <= 0)
             return;

@@ -25,7 +25,7 @@ public:
     const CColorPalette *m_pPalette = nullptr;
 
     int AddItem(ColorRef color); // returns the new item's index
-    void DeleteItem(int index);  // the list has no selection afterwards
+    void DeleteItem(int index); // the list has no selection afterwards
     ColorRef ItemData(int index) const;
     void SetItemData(int index, ColorRef color);
     int CurSel() const;

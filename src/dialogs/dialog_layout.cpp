@@ -8,8 +8,8 @@
 QFont DialogFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
-                      QStringLiteral("IPAexGothic"), QStringLiteral("IPAGothic")});
+    font.setFamilies({ QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+        QStringLiteral("IPAexGothic"), QStringLiteral("IPAGothic") });
     font.setPointSize(9);
     return font;
 }

@@ -20,7 +20,7 @@ public:
     explicit CNewSizeDlg(QWidget *parent = nullptr);
 
     int m_nHeight = 0; // number of rows
-    int m_nWidth = 0;  // number of columns
+    int m_nWidth = 0; // number of columns
 
     void accept() override;
 

@@ -69,8 +69,7 @@ void CNumberInputDlg::showEvent(QShowEvent *event)
 void CNumberInputDlg::OnInitDialog()
 {
     const int nShown = m_nLine + 1;
-    m_pLabel->setText(
-        QString::asprintf(m_bColumn ? IDS_COLUMN_LABEL : IDS_ROW_LABEL, nShown));
+    m_pLabel->setText(QString::asprintf(m_bColumn ? IDS_COLUMN_LABEL : IDS_ROW_LABEL, nShown));
     m_pPrev->setText(QString::fromUtf8(m_bColumn ? IDS_PREV_COLUMN : IDS_PREV_ROW));
     m_pNext->setText(QString::fromUtf8(m_bColumn ? IDS_NEXT_COLUMN : IDS_NEXT_ROW));
     m_pPrev->setEnabled(m_bPrevEnabled);

@@ -20,12 +20,12 @@ class CNumberInputDlg : public QDialog
 public:
     explicit CNumberInputDlg(QWidget *parent = nullptr);
 
-    QString m_strNumbers;       // the clue lengths as text
-    bool m_bColumn = true;      // the line is a column (else a row)
+    QString m_strNumbers; // the clue lengths as text
+    bool m_bColumn = true; // the line is a column (else a row)
     bool m_bPrevEnabled = true; // the previous-line button is usable
     bool m_bNextEnabled = true; // the next-line button is usable
-    int m_nLine = 0;            // index of the line, 0-based (shown plus 1)
-    int m_nFirstDigit = -1;     // a digit 0..9 typed to open the dialog, or -1
+    int m_nLine = 0; // index of the line, 0-based (shown plus 1)
+    int m_nFirstDigit = -1; // a digit 0..9 typed to open the dialog, or -1
 
     // Walking without closing the dialog. When set, the line buttons first move the field's
     // text into m_strNumbers and then call this with IDC_PREV_LINE or IDC_NEXT_LINE. The owner

@@ -41,7 +41,7 @@ CUsedColorsDlg::CUsedColorsDlg(QWidget *parent)
     connect(m_pOk, &QPushButton::clicked, this, &CUsedColorsDlg::accept);
     connect(pCancel, &QPushButton::clicked, this, &CUsedColorsDlg::reject);
     connect(&m_listColors, &QListWidget::itemSelectionChanged, this,
-            &CUsedColorsDlg::OnSelChangeColors);
+        &CUsedColorsDlg::OnSelChangeColors);
 }
 
 void CUsedColorsDlg::showEvent(QShowEvent *event)
@@ -91,9 +91,9 @@ void CUsedColorsDlg::OnAddColor()
         if (IsRegistered(c, -1)) {
             KelmoraMessageBox(this, QString::fromUtf8(IDS_COLOR_EXISTS), MessageBoxKind::Ok);
         } else {
-            m_entries.push_back({c, false});
+            m_entries.push_back({ c, false });
             m_listColors.AddItem(c);
-            m_ops.push_back({COLOR_OP_ADD, -1, c});
+            m_ops.push_back({ COLOR_OP_ADD, -1, c });
             if (m_entries.size() <= 1)
                 m_pOk->setEnabled(true);
         }
@@ -120,7 +120,7 @@ void CUsedColorsDlg::OnDeleteColor()
     if (inUse && !m_entries.empty())
         m_entries.front().inUse = true;
     m_listColors.DeleteItem(sel);
-    m_ops.push_back({COLOR_OP_DELETE, sel, 0});
+    m_ops.push_back({ COLOR_OP_DELETE, sel, 0 });
     if (m_entries.empty())
         m_pOk->setEnabled(false);
     OnSelChangeColors();
@@ -144,5 +144,5 @@ void CUsedColorsDlg::OnChangeColor()
     }
     m_entries[static_cast<std::size_t>(sel)].color = c;
     m_listColors.SetItemData(sel, c);
-    m_ops.push_back({COLOR_OP_CHANGE, sel, c});
+    m_ops.push_back({ COLOR_OP_CHANGE, sel, c });
 }

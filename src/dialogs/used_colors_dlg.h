@@ -22,7 +22,7 @@ public:
 
     CColorListBox m_listColors;
     std::vector<ColorEntry> m_entries; // in step with the list's items
-    std::vector<ColorOp> m_ops;        // only grows
+    std::vector<ColorOp> m_ops; // only grows
 
     void OnAddColor();
     void OnDeleteColor();

@@ -41,7 +41,7 @@ std::vector<int> ParseClueNumbers(std::string_view text)
 void StoreClueNumbers(ClueLine &line, const std::vector<int> &numbers)
 {
     if (numbers.size() != line.size())
-        line.assign(numbers.size(), Clue{});
+        line.assign(numbers.size(), Clue {});
     for (std::size_t i = 0; i < numbers.size(); ++i)
         line[i].length = numbers[i];
 }

@@ -14,9 +14,9 @@ ClueLine LineOf(std::initializer_list<Clue> clues)
 
 TEST(ClueText, FormatJoinsLengthsWithCommaAndSpace)
 {
-    EXPECT_EQ(FormatClues(LineOf({{3, 0}, {1, 2}, {2, 1}})), "3, 1, 2");
-    EXPECT_EQ(FormatClues(LineOf({{12, 0}})), "12");
-    EXPECT_EQ(FormatClues(ClueLine{}), "");
+    EXPECT_EQ(FormatClues(LineOf({ { 3, 0 }, { 1, 2 }, { 2, 1 } })), "3, 1, 2");
+    EXPECT_EQ(FormatClues(LineOf({ { 12, 0 } })), "12");
+    EXPECT_EQ(FormatClues(ClueLine {}), "");
 }
 
 TEST(ClueText, ParseTable)
@@ -27,20 +27,20 @@ TEST(ClueText, ParseTable)
         std::vector<int> numbers;
     };
     const Case cases[] = {
-        {"3, 1, 2", {3, 1, 2}},
-        {"3 1 2", {3, 1, 2}},
-        {"3-1/2", {3, 1, 2}},
-        {"1,,0,5", {1, 5}},
-        {"0", {}},
-        {"", {}},
-        {"-4", {4}},
-        {"007", {7}},
-        {"  10,20  ", {10, 20}},
-        {"1\xEF\xBC\x8C" "2", {1, 2}}, // a full-width comma is a separator like any other
-        {"65535", {65535}},
-        {"65536", {CLUE_LENGTH_MAX}},
-        {"99999999999999999999999, 3", {CLUE_LENGTH_MAX, 3}},
-        {"0000000000000000000000000001", {1}},
+        { "3, 1, 2", { 3, 1, 2 } },
+        { "3 1 2", { 3, 1, 2 } },
+        { "3-1/2", { 3, 1, 2 } },
+        { "1,,0,5", { 1, 5 } },
+        { "0", {} },
+        { "", {} },
+        { "-4", { 4 } },
+        { "007", { 7 } },
+        { "  10,20  ", { 10, 20 } },
+        { "1\uFF0C2", { 1, 2 } }, // a full-width comma separates like any other character
+        { "65535", { 65535 } },
+        { "65536", { CLUE_LENGTH_MAX } },
+        { "99999999999999999999999, 3", { CLUE_LENGTH_MAX, 3 } },
+        { "0000000000000000000000000001", { 1 } },
     };
     for (const Case &c : cases)
         EXPECT_EQ(ParseClueNumbers(c.text), c.numbers) << "text: " << c.text;
@@ -48,8 +48,8 @@ TEST(ClueText, ParseTable)
 
 TEST(ClueText, FormatThenParseGivesTheLengthsBack)
 {
-    const ClueLine line = LineOf({{5, 1}, {1, 0}, {40, 3}});
-    EXPECT_EQ(ParseClueNumbers(FormatClues(line)), (std::vector<int>{5, 1, 40}));
+    const ClueLine line = LineOf({ { 5, 1 }, { 1, 0 }, { 40, 3 } });
+    EXPECT_EQ(ParseClueNumbers(FormatClues(line)), (std::vector<int> { 5, 1, 40 }));
 }
 
 TEST(ClueText, StoreKeepsColoursOnlyWhenTheCountStays)
@@ -61,11 +61,11 @@ TEST(ClueText, StoreKeepsColoursOnlyWhenTheCountStays)
         ClueLine after;
     };
     const Case cases[] = {
-        {LineOf({{4, 2}, {1, 3}}), {2, 3}, LineOf({{2, 2}, {3, 3}})},
-        {LineOf({{4, 2}, {1, 3}}), {2, 3, 1}, LineOf({{2, 0}, {3, 0}, {1, 0}})},
-        {LineOf({{4, 2}, {1, 3}}), {7}, LineOf({{7, 0}})},
-        {LineOf({{4, 2}}), {}, ClueLine{}},
-        {ClueLine{}, {1, 1}, LineOf({{1, 0}, {1, 0}})},
+        { LineOf({ { 4, 2 }, { 1, 3 } }), { 2, 3 }, LineOf({ { 2, 2 }, { 3, 3 } }) },
+        { LineOf({ { 4, 2 }, { 1, 3 } }), { 2, 3, 1 }, LineOf({ { 2, 0 }, { 3, 0 }, { 1, 0 } }) },
+        { LineOf({ { 4, 2 }, { 1, 3 } }), { 7 }, LineOf({ { 7, 0 } }) },
+        { LineOf({ { 4, 2 } }), {}, ClueLine {} },
+        { ClueLine {}, { 1, 1 }, LineOf({ { 1, 0 }, { 1, 0 } }) },
     };
     for (const Case &c : cases) {
         ClueLine line = c.before;

@@ -84,7 +84,7 @@ std::vector<ColorEntry> Registered(std::initializer_list<ColorRef> colors)
 {
     std::vector<ColorEntry> entries;
     for (ColorRef c : colors)
-        entries.push_back({c, true});
+        entries.push_back({ c, true });
     return entries;
 }
 
@@ -160,7 +160,7 @@ private slots:
     {
         CColorListBox list;
         list.resize(200, 120);
-        for (ColorRef c : {COLORREF_UNDECIDED, COLORREF_BLANK, kRed})
+        for (ColorRef c : { COLORREF_UNDECIDED, COLORREF_BLANK, kRed })
             list.AddItem(c);
         list.SetCurSel(-1);
         list.show();
@@ -171,9 +171,8 @@ private slots:
             QColor centre;
             QColor ring; // just inside the black frame
         };
-        const Expect expects[] = {{0, QColor(192, 192, 192), Qt::white},
-                                  {1, Qt::white, Qt::white},
-                                  {2, QColor(255, 0, 0), QColor(255, 0, 0)}};
+        const Expect expects[] = { { 0, QColor(192, 192, 192), Qt::white },
+            { 1, Qt::white, Qt::white }, { 2, QColor(255, 0, 0), QColor(255, 0, 0) } };
         for (const Expect &e : expects) {
             const QRect r = list.visualRect(list.model()->index(e.row, 0));
             const int h = r.height();
@@ -181,8 +180,8 @@ private slots:
             QCOMPARE(image.pixelColor(r.left() + h / 2, r.top() + h / 2), e.centre);
             QCOMPARE(image.pixelColor(r.left() + 2, r.top() + h / 2), e.ring);
             QCOMPARE(image.pixelColor(r.left() + 1, r.top() + h / 2), QColor(Qt::black));
-            QCOMPARE(image.pixelColor(r.left(), r.top() + h / 2),
-                     list.palette().color(QPalette::Base));
+            QCOMPARE(
+                image.pixelColor(r.left(), r.top() + h / 2), list.palette().color(QPalette::Base));
         }
     }
 
@@ -198,7 +197,7 @@ private slots:
     void selectionIndex()
     {
         CColorListBox list;
-        for (ColorRef c : {kBlack, kRed, kGreen})
+        for (ColorRef c : { kBlack, kRed, kGreen })
             list.AddItem(c);
         QCOMPARE(list.CurSel(), -1);
         list.SetCurSel(2);
@@ -208,7 +207,7 @@ private slots:
         list.SetCurSel(1);
         list.DeleteItem(1);
         QCOMPARE(list.CurSel(), -1);
-        QCOMPARE(ListData(list), (std::vector<ColorRef>{kBlack, kGreen}));
+        QCOMPARE(ListData(list), (std::vector<ColorRef> { kBlack, kGreen }));
     }
 
     // --- colour selection -----------------------------------------------------------------
@@ -230,7 +229,7 @@ private slots:
         QFETCH(int, pick);
         QFETCH(bool, ok);
         CColorSelectDlg dlg;
-        dlg.m_colors = {COLORREF_UNDECIDED, COLORREF_BLANK, kBlack, kRed};
+        dlg.m_colors = { COLORREF_UNDECIDED, COLORREF_BLANK, kBlack, kRed };
         dlg.show();
         QCOMPARE(dlg.windowTitle(), U("色の設定だいあろぐ"));
         QCOMPARE(dlg.findChild<QLabel *>()->text(), U("色(&C):"));
@@ -256,7 +255,7 @@ private slots:
     void doubleClickDoesNotClose()
     {
         CColorSelectDlg dlg;
-        dlg.m_colors = {kBlack, kRed};
+        dlg.m_colors = { kBlack, kRed };
         dlg.show();
         const QRect r = dlg.m_listColors.visualRect(dlg.m_listColors.model()->index(1, 0));
         QTest::mouseDClick(dlg.m_listColors.viewport(), Qt::LeftButton, {}, r.center());
@@ -270,8 +269,8 @@ private slots:
     {
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("pos");
-        for (auto [v, p] : {std::pair{0, 0}, {31, 0}, {32, 1}, {95, 1}, {96, 2}, {159, 2},
-                            {160, 3}, {223, 3}, {224, 4}, {255, 4}})
+        for (auto [v, p] : { std::pair { 0, 0 }, { 31, 0 }, { 32, 1 }, { 95, 1 }, { 96, 2 },
+                 { 159, 2 }, { 160, 3 }, { 223, 3 }, { 224, 4 }, { 255, 4 } })
             QTest::addRow("%d", v) << v << p;
     }
     void levelMapping()
@@ -282,7 +281,7 @@ private slots:
 
     void positionsGiveTheFiveLevels()
     {
-        const int levels[] = {0, 64, 128, 192, 255};
+        const int levels[] = { 0, 64, 128, 192, 255 };
         for (int p = 0; p <= 4; ++p) {
             QCOMPARE(CColorEditDlg::ChannelOfPos(p), levels[p]);
             QCOMPARE(CColorEditDlg::PosOfChannel(levels[p]), p);
@@ -307,9 +306,9 @@ private slots:
         QStringList labels;
         for (const QLabel *pLabel : dlg.findChildren<QLabel *>())
             labels << pLabel->text();
-        for (const char *text : {"色", "0", "255", "赤(&R):", "緑(&G):", "青(&B):"})
+        for (const char *text : { "色", "0", "255", "赤(&R):", "緑(&G):", "青(&B):" })
             QVERIFY2(labels.contains(U(text)), text);
-        for (QSlider *pSlider : {&dlg.m_sliderRed, &dlg.m_sliderGreen, &dlg.m_sliderBlue}) {
+        for (QSlider *pSlider : { &dlg.m_sliderRed, &dlg.m_sliderGreen, &dlg.m_sliderBlue }) {
             QCOMPARE(pSlider->minimum(), 0);
             QCOMPARE(pSlider->maximum(), 4);
             QCOMPARE(pSlider->tickInterval(), 1);
@@ -342,8 +341,8 @@ private slots:
         dlg.m_color = 0x000050;
         dlg.show();
         QCOMPARE(dlg.m_sliderRed.value(), 1);
-        QCOMPARE(Child<QFrame>(dlg, "IDC_SWATCH")->palette().color(QPalette::Window),
-                 QColor(80, 0, 0));
+        QCOMPARE(
+            Child<QFrame>(dlg, "IDC_SWATCH")->palette().color(QPalette::Window), QColor(80, 0, 0));
         dlg.accept();
         QCOMPARE(dlg.m_color, ColorRef(0x000050));
 
@@ -370,7 +369,7 @@ private slots:
     void usedColorsStartsWithTheEntries()
     {
         CUsedColorsDlg dlg;
-        dlg.m_entries = Registered({kBlack, kRed});
+        dlg.m_entries = Registered({ kBlack, kRed });
         dlg.show();
         QCOMPARE(dlg.windowTitle(), U("利用色の登録だいあろぐ"));
         QCOMPARE(Child<QPushButton>(dlg, "IDC_ADD_COLOR")->text(), U("追加(&A)..."));
@@ -378,7 +377,7 @@ private slots:
         QCOMPARE(Child<QPushButton>(dlg, "IDC_CHANGE_COLOR")->text(), U("変更(&C)..."));
         QCOMPARE(Child<QPushButton>(dlg, "IDOK")->text(), QStringLiteral("OK"));
         QCOMPARE(Child<QPushButton>(dlg, "IDCANCEL")->text(), U("ｷｬﾝｾﾙ"));
-        QCOMPARE(ListData(dlg.m_listColors), (std::vector<ColorRef>{kBlack, kRed}));
+        QCOMPARE(ListData(dlg.m_listColors), (std::vector<ColorRef> { kBlack, kRed }));
         QVERIFY(!Enabled(dlg, "IDC_DELETE_COLOR"));
         QVERIFY(!Enabled(dlg, "IDC_CHANGE_COLOR"));
         QVERIFY(Enabled(dlg, "IDOK"));
@@ -402,10 +401,10 @@ private slots:
         const CColorPalette palette;
         CUsedColorsDlg dlg;
         dlg.m_listColors.m_pPalette = &palette;
-        dlg.m_entries = Registered({kRed});
+        dlg.m_entries = Registered({ kRed });
         dlg.show();
         EditorSeen seen;
-        AnswerNextEditor({0, 4, 0, true}, &seen);
+        AnswerNextEditor({ 0, 4, 0, true }, &seen);
         MessageLog log;
         Child<QPushButton>(dlg, "IDC_ADD_COLOR")->click();
         QVERIFY(seen.opened);
@@ -413,10 +412,10 @@ private slots:
         QCOMPARE(seen.color, kBlack);
         QCOMPARE(seen.pPalette, &palette);
         QVERIFY(log.texts.isEmpty());
-        QCOMPARE(EntryColors(dlg), (std::vector<ColorRef>{kRed, kGreen}));
+        QCOMPARE(EntryColors(dlg), (std::vector<ColorRef> { kRed, kGreen }));
         QVERIFY(!dlg.m_entries[1].inUse);
         QCOMPARE(ListData(dlg.m_listColors), EntryColors(dlg));
-        QCOMPARE(dlg.m_ops, (std::vector<ColorOp>{{COLOR_OP_ADD, -1, kGreen}}));
+        QCOMPARE(dlg.m_ops, (std::vector<ColorOp> { { COLOR_OP_ADD, -1, kGreen } }));
     }
 
     void duplicatesAreRefused_data()
@@ -437,17 +436,17 @@ private slots:
         QFETCH(int, red);
         QFETCH(int, blue);
         CUsedColorsDlg dlg;
-        dlg.m_entries = Registered({kBlack, kRed, kBlue});
+        dlg.m_entries = Registered({ kBlack, kRed, kBlue });
         dlg.show();
         dlg.m_listColors.SetCurSel(sel);
         EditorSeen seen;
-        AnswerNextEditor({red, 0, blue, true}, &seen);
+        AnswerNextEditor({ red, 0, blue, true }, &seen);
         MessageLog log;
         Child<QPushButton>(dlg, change ? "IDC_CHANGE_COLOR" : "IDC_ADD_COLOR")->click();
         QVERIFY(seen.opened);
-        QCOMPARE(log.texts, QStringList{kExists});
-        QCOMPARE(log.kinds, QList<MessageBoxKind>{MessageBoxKind::Ok});
-        QCOMPARE(EntryColors(dlg), (std::vector<ColorRef>{kBlack, kRed, kBlue}));
+        QCOMPARE(log.texts, QStringList { kExists });
+        QCOMPARE(log.kinds, QList<MessageBoxKind> { MessageBoxKind::Ok });
+        QCOMPARE(EntryColors(dlg), (std::vector<ColorRef> { kBlack, kRed, kBlue }));
         QCOMPARE(ListData(dlg.m_listColors), EntryColors(dlg));
         QVERIFY(dlg.m_ops.empty());
     }
@@ -455,23 +454,23 @@ private slots:
     void cancelInTheEditorChangesNothing()
     {
         CUsedColorsDlg dlg;
-        dlg.m_entries = Registered({kBlack});
+        dlg.m_entries = Registered({ kBlack });
         dlg.show();
-        for (const char *button : {"IDC_ADD_COLOR", "IDC_CHANGE_COLOR"}) {
+        for (const char *button : { "IDC_ADD_COLOR", "IDC_CHANGE_COLOR" }) {
             dlg.m_listColors.SetCurSel(0);
             EditorSeen seen;
-            AnswerNextEditor({4, 4, 4, false}, &seen);
+            AnswerNextEditor({ 4, 4, 4, false }, &seen);
             Child<QPushButton>(dlg, button)->click();
             QVERIFY2(seen.opened, button);
         }
-        QCOMPARE(EntryColors(dlg), std::vector<ColorRef>{kBlack});
+        QCOMPARE(EntryColors(dlg), std::vector<ColorRef> { kBlack });
         QVERIFY(dlg.m_ops.empty());
     }
 
     void changeRecordsEvenTheSameColour()
     {
         CUsedColorsDlg dlg;
-        dlg.m_entries = Registered({kBlack, kRed});
+        dlg.m_entries = Registered({ kBlack, kRed });
         dlg.show();
         MessageLog log;
 
@@ -482,15 +481,15 @@ private slots:
         QCOMPARE(seen.caption, U("色設定だいあろぐ"));
         QCOMPARE(seen.color, kRed);
 
-        AnswerNextEditor({0, 0, 4, true}, &seen);
+        AnswerNextEditor({ 0, 0, 4, true }, &seen);
         Child<QPushButton>(dlg, "IDC_CHANGE_COLOR")->click();
 
         QVERIFY(log.texts.isEmpty());
         QCOMPARE(dlg.m_listColors.CurSel(), 1);
-        QCOMPARE(EntryColors(dlg), (std::vector<ColorRef>{kBlack, kBlue}));
+        QCOMPARE(EntryColors(dlg), (std::vector<ColorRef> { kBlack, kBlue }));
         QCOMPARE(ListData(dlg.m_listColors), EntryColors(dlg));
-        QCOMPARE(dlg.m_ops, (std::vector<ColorOp>{{COLOR_OP_CHANGE, 1, kRed},
-                                                  {COLOR_OP_CHANGE, 1, kBlue}}));
+        QCOMPARE(dlg.m_ops,
+            (std::vector<ColorOp> { { COLOR_OP_CHANGE, 1, kRed }, { COLOR_OP_CHANGE, 1, kBlue } }));
     }
 
     void deleteAsksAndRecords_data()
@@ -498,18 +497,18 @@ private slots:
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<bool>("deleted");
-        QTest::newRow("yes to both") << QList<int>{IDOK, IDOK} << QStringList{kInUse, kConfirm}
-                                     << true;
-        QTest::newRow("no to in use") << QList<int>{IDCANCEL} << QStringList{kInUse} << false;
+        QTest::newRow("yes to both")
+            << QList<int> { IDOK, IDOK } << QStringList { kInUse, kConfirm } << true;
+        QTest::newRow("no to in use") << QList<int> { IDCANCEL } << QStringList { kInUse } << false;
         QTest::newRow("no to really")
-            << QList<int>{IDOK, IDCANCEL} << QStringList{kInUse, kConfirm} << false;
+            << QList<int> { IDOK, IDCANCEL } << QStringList { kInUse, kConfirm } << false;
     }
     void deleteAsksAndRecords()
     {
         QFETCH(QList<int>, answers);
         QFETCH(bool, deleted);
         CUsedColorsDlg dlg;
-        dlg.m_entries = Registered({kBlack, kRed, kBlue});
+        dlg.m_entries = Registered({ kBlack, kRed, kBlue });
         dlg.show();
         dlg.m_listColors.SetCurSel(1);
         MessageLog log(answers);
@@ -517,13 +516,14 @@ private slots:
         QTEST(log.texts, "asked");
         for (MessageBoxKind kind : log.kinds)
             QCOMPARE(kind, MessageBoxKind::OkCancel);
-        const std::vector<ColorRef> remaining = deleted ? std::vector<ColorRef>{kBlack, kBlue}
-                                                        : std::vector<ColorRef>{kBlack, kRed, kBlue};
+        const std::vector<ColorRef> remaining = deleted
+            ? std::vector<ColorRef> { kBlack, kBlue }
+            : std::vector<ColorRef> { kBlack, kRed, kBlue };
         QCOMPARE(EntryColors(dlg), remaining);
         QCOMPARE(ListData(dlg.m_listColors), remaining);
         std::vector<ColorOp> ops;
         if (deleted)
-            ops.push_back({COLOR_OP_DELETE, 1, 0});
+            ops.push_back({ COLOR_OP_DELETE, 1, 0 });
         QCOMPARE(dlg.m_ops, ops);
         QCOMPARE(dlg.m_listColors.CurSel(), deleted ? -1 : 1);
         QCOMPARE(Enabled(dlg, "IDC_DELETE_COLOR"), !deleted);
@@ -533,24 +533,24 @@ private slots:
     void addedThenDeletedAsksOnlyOnce()
     {
         CUsedColorsDlg dlg;
-        dlg.m_entries = Registered({kBlack, kRed});
+        dlg.m_entries = Registered({ kBlack, kRed });
         dlg.show();
         EditorSeen seen;
-        AnswerNextEditor({0, 0, 4, true}, &seen);
+        AnswerNextEditor({ 0, 0, 4, true }, &seen);
         Child<QPushButton>(dlg, "IDC_ADD_COLOR")->click();
         dlg.m_listColors.SetCurSel(2);
         MessageLog log;
         Child<QPushButton>(dlg, "IDC_DELETE_COLOR")->click();
-        QCOMPARE(log.texts, QStringList{kConfirm});
+        QCOMPARE(log.texts, QStringList { kConfirm });
         QCOMPARE(dlg.m_ops,
-                 (std::vector<ColorOp>{{COLOR_OP_ADD, -1, kBlue}, {COLOR_OP_DELETE, 2, 0}}));
-        QCOMPARE(EntryColors(dlg), (std::vector<ColorRef>{kBlack, kRed}));
+            (std::vector<ColorOp> { { COLOR_OP_ADD, -1, kBlue }, { COLOR_OP_DELETE, 2, 0 } }));
+        QCOMPARE(EntryColors(dlg), (std::vector<ColorRef> { kBlack, kRed }));
     }
 
     void emptyingTheListDisablesOk()
     {
         CUsedColorsDlg dlg;
-        dlg.m_entries = Registered({kRed});
+        dlg.m_entries = Registered({ kRed });
         dlg.show();
         dlg.m_listColors.SetCurSel(0);
         MessageLog log;
@@ -561,11 +561,11 @@ private slots:
         QVERIFY(!Enabled(dlg, "IDC_DELETE_COLOR"));
 
         EditorSeen seen;
-        AnswerNextEditor({2, 2, 2, true}, &seen);
+        AnswerNextEditor({ 2, 2, 2, true }, &seen);
         Child<QPushButton>(dlg, "IDC_ADD_COLOR")->click();
         QVERIFY(Enabled(dlg, "IDOK"));
-        QCOMPARE(dlg.m_ops, (std::vector<ColorOp>{{COLOR_OP_DELETE, 0, 0},
-                                                  {COLOR_OP_ADD, -1, 0x808080}}));
+        QCOMPARE(dlg.m_ops,
+            (std::vector<ColorOp> { { COLOR_OP_DELETE, 0, 0 }, { COLOR_OP_ADD, -1, 0x808080 } }));
         Child<QPushButton>(dlg, "IDOK")->click();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
     }
@@ -582,34 +582,34 @@ private slots:
     {
         QFETCH(int, sel);
         CUsedColorsDlg dlg;
-        dlg.m_entries = {{kBlack, false}, {kRed, true}, {kBlue, false}};
+        dlg.m_entries = { { kBlack, false }, { kRed, true }, { kBlue, false } };
         if (sel == 0)
             std::swap(dlg.m_entries[0], dlg.m_entries[1]); // red used and first, black added
         dlg.show();
         dlg.m_listColors.SetCurSel(sel);
         MessageLog log;
         Child<QPushButton>(dlg, "IDC_DELETE_COLOR")->click();
-        QCOMPARE(log.texts, QStringList({kInUse, kConfirm}));
-        QCOMPARE(EntryColors(dlg), (std::vector<ColorRef>{kBlack, kBlue}));
+        QCOMPARE(log.texts, QStringList({ kInUse, kConfirm }));
+        QCOMPARE(EntryColors(dlg), (std::vector<ColorRef> { kBlack, kBlue }));
         QVERIFY(dlg.m_entries[0].inUse);
         QVERIFY(!dlg.m_entries[1].inUse);
 
         dlg.m_listColors.SetCurSel(0);
         Child<QPushButton>(dlg, "IDC_DELETE_COLOR")->click();
-        QCOMPARE(log.texts, QStringList({kInUse, kConfirm, kInUse, kConfirm}));
+        QCOMPARE(log.texts, QStringList({ kInUse, kConfirm, kInUse, kConfirm }));
     }
 
     void cancelKeepsTheRecordsForTheCallerToIgnore()
     {
         CUsedColorsDlg dlg;
-        dlg.m_entries = Registered({kBlack, kRed});
+        dlg.m_entries = Registered({ kBlack, kRed });
         dlg.show();
         dlg.m_listColors.SetCurSel(0);
         MessageLog log;
         Child<QPushButton>(dlg, "IDC_DELETE_COLOR")->click();
         Child<QPushButton>(dlg, "IDCANCEL")->click();
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
-        QCOMPARE(dlg.m_ops, (std::vector<ColorOp>{{COLOR_OP_DELETE, 0, 0}}));
+        QCOMPARE(dlg.m_ops, (std::vector<ColorOp> { { COLOR_OP_DELETE, 0, 0 } }));
     }
 };
 

@@ -13,12 +13,12 @@ public:
     explicit MessageLog(QList<int> answers = {})
         : m_answers(std::move(answers))
     {
-        m_previous = SetMessageBoxHandler([this](QWidget *, const QString &text,
-                                                 MessageBoxKind kind) {
-            texts << text;
-            kinds << kind;
-            return m_answers.isEmpty() ? IDOK : m_answers.takeFirst();
-        });
+        m_previous
+            = SetMessageBoxHandler([this](QWidget *, const QString &text, MessageBoxKind kind) {
+                  texts << text;
+                  kinds << kind;
+                  return m_answers.isEmpty() ? IDOK : m_answers.takeFirst();
+              });
     }
     ~MessageLog() { SetMessageBoxHandler(std::move(m_previous)); }
     MessageLog(const MessageLog &) = delete;

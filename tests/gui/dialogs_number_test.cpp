@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(Button(dlg, "IDOK")->text(), U("終了(&E)"));
         QCOMPARE(Button(dlg, "IDCANCEL")->text(), U("ｷｬﾝｾﾙ"));
         QCOMPARE(dlg.findChild<QLabel *>(QStringLiteral("help"))->text(),
-                 U("数値はカンマ区切りっつーことで。\n例：1, 2, 3\n（0以下の数値はだめ）"));
+            U("数値はカンマ区切りっつーことで。\n例：1, 2, 3\n（0以下の数値はだめ）"));
         QVERIFY(Button(dlg, "IDC_NEXT_LINE")->isDefault());
         QVERIFY(!Button(dlg, "IDOK")->isDefault());
     }
@@ -56,14 +56,13 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("prev");
         QTest::addColumn<QString>("next");
-        QTest::newRow("first column") << true << 0 << false << true
-                                      << U("左から1番目の列の数値(&V):") << U("左の列(&P)")
-                                      << U("右の列(&N)");
+        QTest::newRow("first column")
+            << true << 0 << false << true << U("左から1番目の列の数値(&V):") << U("左の列(&P)")
+            << U("右の列(&N)");
         QTest::newRow("row 9") << false << 9 << true << false << U("上から10番目の行の数値(&V):")
                                << U("上の行(&P)") << U("下の行(&N)");
-        QTest::newRow("column 24") << true << 24 << true << true
-                                   << U("左から25番目の列の数値(&V):") << U("左の列(&P)")
-                                   << U("右の列(&N)");
+        QTest::newRow("column 24") << true << 24 << true << true << U("左から25番目の列の数値(&V):")
+                                   << U("左の列(&P)") << U("右の列(&N)");
     }
     void lineTexts()
     {
@@ -182,7 +181,7 @@ private slots:
     // line shown, moves on and fills the dialog in for the new line.
     void walkCallsBackAndStaysOpen()
     {
-        QStringList lines = {"1", "2, 2", "", "4"};
+        QStringList lines = { "1", "2, 2", "", "4" };
         int current = 1;
         QList<QPair<int, QString>> stored;
         CNumberInputDlg dlg;
@@ -195,7 +194,7 @@ private slots:
             dlg.m_nFirstDigit = -1;
         };
         dlg.m_onWalk = [&](int nButton) {
-            stored.append({current, dlg.m_strNumbers});
+            stored.append({ current, dlg.m_strNumbers });
             lines[current] = dlg.m_strNumbers;
             current += nButton == IDC_NEXT_LINE ? 1 : -1;
             fill();
@@ -222,10 +221,10 @@ private slots:
         QCOMPARE(Field(dlg)->text(), QStringLiteral("7"));
         QVERIFY(Button(dlg, "IDC_NEXT_LINE")->isEnabled());
 
-        const QList<QPair<int, QString>> expected
-            = {{1, QStringLiteral("8")}, {2, QStringLiteral("7")}, {3, QStringLiteral("4")}};
+        const QList<QPair<int, QString>> expected = { { 1, QStringLiteral("8") },
+            { 2, QStringLiteral("7") }, { 3, QStringLiteral("4") } };
         QCOMPARE(stored, expected);
-        QCOMPARE(lines, QStringList({"1", "8", "7", "4"}));
+        QCOMPARE(lines, QStringList({ "1", "8", "7", "4" }));
         Button(dlg, "IDOK")->click();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
     }

@@ -41,7 +41,7 @@ private slots:
         for (const QLabel *pLabel : dlg.findChildren<QLabel *>())
             labels << pLabel->text();
         labels.sort();
-        QStringList expected = {U("横幅(&X):"), U("縦幅(&Y):")};
+        QStringList expected = { U("横幅(&X):"), U("縦幅(&Y):") };
         expected.sort();
         QCOMPARE(labels, expected);
         QCOMPARE(Child<QPushButton>(dlg, "IDOK")->text(), QStringLiteral("OK"));
@@ -66,11 +66,16 @@ private slots:
         QTest::addColumn<bool>("up");
         QTest::addColumn<int>("clicks");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("up lowers") << "WIDTH" << "25" << true << 1 << "24";
-        QTest::newRow("down raises") << "HEIGHT" << "25" << false << 2 << "27";
-        QTest::newRow("up stops at 1") << "WIDTH" << "2" << true << 3 << "1";
-        QTest::newRow("down stops at 100") << "HEIGHT" << "99" << false << 3 << "100";
-        QTest::newRow("out of range comes back in") << "WIDTH" << "250" << true << 1 << "99";
+        QTest::newRow("up lowers") << "WIDTH"
+                                   << "25" << true << 1 << "24";
+        QTest::newRow("down raises") << "HEIGHT"
+                                     << "25" << false << 2 << "27";
+        QTest::newRow("up stops at 1") << "WIDTH"
+                                       << "2" << true << 3 << "1";
+        QTest::newRow("down stops at 100") << "HEIGHT"
+                                           << "99" << false << 3 << "100";
+        QTest::newRow("out of range comes back in") << "WIDTH"
+                                                    << "250" << true << 1 << "99";
     }
     void arrowsRunBackwards()
     {
@@ -119,14 +124,22 @@ private slots:
         QTest::addColumn<QString>("height");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("both wrong: height first") << "0" << "200" << kRange << "IDC_HEIGHT";
-        QTest::newRow("width 0") << "0" << "50" << kRange << "IDC_WIDTH";
-        QTest::newRow("width 101") << "101" << "1" << kRange << "IDC_WIDTH";
-        QTest::newRow("height -1") << "5" << "-1" << kRange << "IDC_HEIGHT";
-        QTest::newRow("width not a number") << "abc" << "5" << kWholeNumber << "IDC_WIDTH";
-        QTest::newRow("height empty") << "5" << "" << kWholeNumber << "IDC_HEIGHT";
-        QTest::newRow("height with a tail") << "5" << "12x" << kWholeNumber << "IDC_HEIGHT";
-        QTest::newRow("too long for an int") << "99999999999999" << "5" << kRange << "IDC_WIDTH";
+        QTest::newRow("both wrong: height first") << "0"
+                                                  << "200" << kRange << "IDC_HEIGHT";
+        QTest::newRow("width 0") << "0"
+                                 << "50" << kRange << "IDC_WIDTH";
+        QTest::newRow("width 101") << "101"
+                                   << "1" << kRange << "IDC_WIDTH";
+        QTest::newRow("height -1") << "5"
+                                   << "-1" << kRange << "IDC_HEIGHT";
+        QTest::newRow("width not a number") << "abc"
+                                            << "5" << kWholeNumber << "IDC_WIDTH";
+        QTest::newRow("height empty") << "5"
+                                      << "" << kWholeNumber << "IDC_HEIGHT";
+        QTest::newRow("height with a tail") << "5"
+                                            << "12x" << kWholeNumber << "IDC_HEIGHT";
+        QTest::newRow("too long for an int") << "99999999999999"
+                                             << "5" << kRange << "IDC_WIDTH";
     }
     void okChecksHeightThenWidth()
     {
@@ -142,8 +155,8 @@ private slots:
         MessageLog log;
         Child<QPushButton>(dlg, "IDOK")->click();
         QFETCH(QString, message);
-        QCOMPARE(log.texts, QStringList{message});
-        QCOMPARE(log.kinds, QList<MessageBoxKind>{MessageBoxKind::Ok});
+        QCOMPARE(log.texts, QStringList { message });
+        QCOMPARE(log.kinds, QList<MessageBoxKind> { MessageBoxKind::Ok });
         QVERIFY(dlg.isVisible());
         QCOMPARE(QApplication::focusWidget(), Child<QWidget>(dlg, focus.toLatin1().constData()));
         QCOMPARE(dlg.m_nWidth, 25);
@@ -162,7 +175,7 @@ private slots:
         Child<QPushButton>(dlg, "IDOK")->click();
         Child<QLineEdit>(dlg, "IDC_WIDTH")->setText(QStringLiteral("30"));
         Child<QPushButton>(dlg, "IDOK")->click();
-        QCOMPARE(log.texts, QStringList({kRange, kRange}));
+        QCOMPARE(log.texts, QStringList({ kRange, kRange }));
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(dlg.m_nWidth, 30);
         QCOMPARE(dlg.m_nHeight, 20);
@@ -174,9 +187,12 @@ private slots:
         QTest::addColumn<QString>("height");
         QTest::addColumn<int>("nWidth");
         QTest::addColumn<int>("nHeight");
-        QTest::newRow("edges") << "100" << "1" << 100 << 1;
-        QTest::newRow("other edges") << "1" << "100" << 1 << 100;
-        QTest::newRow("spaces and sign") << " 7 " << "+8" << 7 << 8;
+        QTest::newRow("edges") << "100"
+                               << "1" << 100 << 1;
+        QTest::newRow("other edges") << "1"
+                                     << "100" << 1 << 100;
+        QTest::newRow("spaces and sign") << " 7 "
+                                         << "+8" << 7 << 8;
     }
     void accepted()
     {
