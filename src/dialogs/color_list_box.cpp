@@ -86,7 +86,7 @@ CColorListBox::CColorListBox(QWidget *parent)
     setObjectName(QStringLiteral("IDC_COLOR_LIST"));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setItemDelegate(new CColorItemDelegate(this));
 }
