@@ -139,6 +139,22 @@ private slots:
         QVERIFY(dlg.isVisible());
     }
 
+    // Tab visits the field, "終了" and the previous-line button only.
+    void tabStops()
+    {
+        CNumberInputDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        const QList<QWidget *> expected = { Button(dlg, "IDOK"), Button(dlg, "IDC_PREV_LINE"),
+            Field(dlg), Button(dlg, "IDOK") };
+        QList<QWidget *> visited;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget();
+        }
+        QCOMPARE(visited, expected);
+    }
+
     void typedDigitOpensTheField_data()
     {
         QTest::addColumn<int>("digit");
