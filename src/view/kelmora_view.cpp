@@ -6,6 +6,7 @@
 #include "app/command_table.h"
 #include "app/main_frame.h"
 #include "document/kelmora_doc.h"
+#include "view/view_notify_target.h"
 
 CKelmoraView::CKelmoraView(CKelmoraDoc *pDoc, CMainFrame *pFrame, QWidget *parent)
     : QAbstractScrollArea(parent)
@@ -15,9 +16,31 @@ CKelmoraView::CKelmoraView(CKelmoraDoc *pDoc, CMainFrame *pFrame, QWidget *paren
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
     UpdateLayout();
+
+    m_pNotifyTarget = std::make_unique<CViewNotifyTarget>(this);
+    m_request.stopEvent = &m_stopEvent;
+    m_request.doneEvent = &m_doneEvent;
+    m_request.viewWindow = m_pNotifyTarget.get();
+    if (m_pDoc) {
+        // A worker must be gone before the puzzle it works on is replaced (new or open).
+        connect(m_pDoc, &CDocumentBase::ContentsAboutToBeReplaced, this, [this] {
+            if (!m_solverThread.joinable())
+                return;
+            EndSolver();
+            if (m_pFrame)
+                m_pFrame->SetAnalysisPane(false);
+            AnalysisStateChanged();
+        });
+    }
 }
 
-CKelmoraView::~CKelmoraView() = default;
+CKelmoraView::~CKelmoraView()
+{
+    // The worker uses the request, the events and the puzzle until its very end; the frame
+    // may already be half gone here, so nothing but the worker is touched.
+    EndSolver();
+    m_request.viewWindow = nullptr;
+}
 
 const Puzzle *CKelmoraView::CurrentPuzzle() const
 {

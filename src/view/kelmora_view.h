@@ -6,9 +6,14 @@
 #include <QRect>
 #include <QSizeF>
 #include <array>
+#include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "model/puzzle.h"
+#include "platform/manual_reset_event.h"
+#include "solver/solver_protocol.h"
 #include "view/view_cells.h"
 
 class CCmdUI;
@@ -16,6 +21,9 @@ class CColorPalette;
 class CCommandTable;
 class CKelmoraDoc;
 class CMainFrame;
+class CNumberInputDlg;
+class CViewNotifyTarget;
+struct ColorOp;
 class QPainter;
 class QPrinter;
 
@@ -86,12 +94,56 @@ public:
     // The page itself, on a painter whose units are 0.1 mm from the printable area's corner.
     void DrawPaperPage(QPainter &painter, const QSizeF &printableMillimetres) const;
 
+    // --- commands and analysis (view_commands.cpp, view_solver.cpp, view_reverse.cpp) ---
+    bool IsSolving() const;
+    bool StartSolver(int phase);
+    bool StopSolver(bool wait);
+    // Ends a running worker for good before its puzzle is replaced or the view goes: its
+    // notifications are dropped from now on and the call returns once it has finished.
+    void EndSolver();
+    void OnAnalysisStart();
+    void OnAnalysisStop();
+    void OnReverseAnalysis();
+    void OnFileNew();
+    void OnUpdateIdleCommand(CCmdUI &cmdUI) const;
+    void OnUpdateAnalysisStop(CCmdUI &cmdUI) const;
+    void OnUpdateEditNumbers(CCmdUI &cmdUI) const;
+    void OnUpdateFileNew(CCmdUI &cmdUI) const;
+    void OnUpdateProgressPane(CCmdUI &cmdUI) const;
+    // The worker's notifications, delivered on this thread.
+    int OnLineBegin(int kind, long place);
+    int OnLineEnd(int kind, long place);
+    int OnPhaseChanged(int phase);
+    int OnSolveFinished(int result);
+
+    // --- editing commands: defined with the editing code (view_edit*.cpp) ---
+    void OnColorSet();
+    void OnUsedColors();
+    void OnEditNumbers();
+
+    // --- editing: selections by key and mouse (view_edit.cpp) ---
+    // A document with a non-empty puzzle and no analysis running: every edit asks this first.
+    bool CanEdit() const;
+    // Returns false for keys the view does not handle.
+    bool OnKeyDown(int nKey, bool bShift);
+    bool OnChar(char32_t ch);
+    void OnLButtonDown(bool bShift, const QPoint &client);
+    void OnMouseMove(const QPoint &client);
+    void OnLButtonUp();
+    // --- filling (view_fill.cpp), clue numbers (view_numbers.cpp), colours (view_colors.cpp)
+    // Writes the code into the active selection; false when refused.
+    bool FillSelection(int code);
+    void EditNumbers(int initialDigit);
+    // Replays the records of the used colours dialog on the puzzle, in order.
+    void ApplyColorOps(const std::vector<ColorOp> &ops);
+
     // --- state ---
     int m_nCurColor = 0;
     Extent m_sizeCell{16, 16};
     Extent m_sizeClueArea;
     Extent m_sizeGrid;
     Extent m_sizeAll;
+    SolverRequest m_request;
     CellRect m_rectHighlight;
     int m_nArea = AREA_COLUMN_CLUES;
     std::array<AreaSelection, AREA_COUNT> m_sel{};
@@ -105,6 +157,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Tab cycles the view's areas instead of moving the focus.
+    bool focusNextPrevChild(bool next) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     const Puzzle *CurrentPuzzle() const;
@@ -116,4 +173,23 @@ private:
     CKelmoraDoc *m_pDoc = nullptr;
     CMainFrame *m_pFrame = nullptr;
     CCommandTable *m_pCommands = nullptr;
+
+    // Editing helpers.
+    void SetActiveArea(int nArea);
+    void SelectAnchorLine();
+    void ShowNumberLine(CNumberInputDlg &dlg, int initialDigit);
+    void StoreNumberLine(const CNumberInputDlg &dlg);
+    bool m_bCapture = false; // a press hit an area and the button is still down
+
+    // The worker's side of the analysis: both events exist as long as the view (set: no
+    // worker runs), the target turns notifications into calls on this thread.
+    friend class CViewNotifyTarget;
+    CellRect SolverCellRect(int kind, long place, bool wholeGrid) const;
+    bool WaitForSolver(int timeoutMs);
+    void AnalysisStateChanged();
+    void OnSolverEnded();
+    ManualResetEvent m_stopEvent{true};
+    ManualResetEvent m_doneEvent{true};
+    std::unique_ptr<CViewNotifyTarget> m_pNotifyTarget;
+    std::thread m_solverThread;
 };

@@ -1,5 +1,10 @@
+#include <QDialog>
+
 #include "app/command_ids.h"
 #include "app/command_table.h"
+#include "app/string_table.h"
+#include "dialogs/new_size_dlg.h"
+#include "document/kelmora_doc.h"
 #include "view/kelmora_view.h"
 
 void CKelmoraView::BindCommands(CCommandTable &table)
@@ -12,6 +17,75 @@ void CKelmoraView::BindCommands(CCommandTable &table)
     // Printing is always offered, as the framework's print commands are.
     table.Bind(ID_FILE_PRINT, [this] { OnFilePrint(); });
     table.Bind(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
+
+    const auto idle = [this](CCmdUI &ui) { OnUpdateIdleCommand(ui); };
+    table.Bind(ID_ANALYSIS_START, [this] { OnAnalysisStart(); }, idle);
+    table.Bind(
+        ID_ANALYSIS_STOP, [this] { OnAnalysisStop(); },
+        [this](CCmdUI &ui) { OnUpdateAnalysisStop(ui); });
+    table.Bind(ID_REVERSE_ANALYSIS, [this] { OnReverseAnalysis(); }, idle);
+    table.Bind(ID_COLOR_SET, [this] { OnColorSet(); }, idle);
+    table.Bind(ID_USED_COLORS, [this] { OnUsedColors(); }, idle);
+    table.Bind(
+        ID_EDIT_NUMBERS, [this] { OnEditNumbers(); },
+        [this](CCmdUI &ui) { OnUpdateEditNumbers(ui); });
+    // The view's New replaces the application's plain one.
+    table.Bind(
+        ID_FILE_NEW, [this] { OnFileNew(); }, [this](CCmdUI &ui) { OnUpdateFileNew(ui); });
+    table.Bind(ID_INDICATOR_PROGRESS, {}, [this](CCmdUI &ui) { OnUpdateProgressPane(ui); });
+
     connect(this, &CKelmoraView::CommandStateChanged, &table, &CCommandTable::UpdateAll,
             Qt::UniqueConnection);
+}
+
+void CKelmoraView::OnUpdateIdleCommand(CCmdUI &cmdUI) const
+{
+    cmdUI.Enable(HasPuzzle() && !IsSolving());
+}
+
+void CKelmoraView::OnUpdateAnalysisStop(CCmdUI &cmdUI) const
+{
+    cmdUI.Enable(HasPuzzle() && IsSolving());
+}
+
+void CKelmoraView::OnUpdateEditNumbers(CCmdUI &cmdUI) const
+{
+    cmdUI.Enable(HasPuzzle() && !IsSolving()
+                 && (m_nArea == AREA_COLUMN_CLUES || m_nArea == AREA_ROW_CLUES));
+}
+
+void CKelmoraView::OnUpdateFileNew(CCmdUI &cmdUI) const
+{
+    // Also while solving: New stops the analysis first.
+    cmdUI.Enable(HasPuzzle());
+}
+
+void CKelmoraView::OnUpdateProgressPane(CCmdUI &cmdUI) const
+{
+    QString text;
+    if (HasPuzzle() && IsSolving())
+        text = LoadString(IDS_PROGRESS).arg(QString::asprintf("%d", m_request.phase));
+    cmdUI.SetText(text);
+}
+
+void CKelmoraView::OnFileNew()
+{
+    if (!HasPuzzle())
+        return;
+    if (IsSolving()) {
+        StopSolver(true);
+        SetHighlight(GetSelectionRect(), true);
+    }
+
+    CNewSizeDlg dlg(this);
+    dlg.m_nWidth = m_pDoc->m_nNewWidth;
+    dlg.m_nHeight = m_pDoc->m_nNewHeight;
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    m_pDoc->m_nNewWidth = dlg.m_nWidth;
+    m_pDoc->m_nNewHeight = dlg.m_nHeight;
+    m_pDoc->m_bFirstStart = false;
+    // The save prompt comes first; the document then builds the empty grid and the views
+    // start afresh.
+    m_pDoc->OpenNewDocument();
 }

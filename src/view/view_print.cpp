@@ -1,3 +1,5 @@
+#include <QAction>
+#include <QActionGroup>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -25,6 +27,21 @@ void StorePreviewPageCount(int pages)
 {
     if (CKelmoraApp *app = CKelmoraApp::Instance())
         app->SetPreviewPages(pages);
+}
+
+// Two pages side by side, through the dialog's own mode buttons so they show the mode.
+void ShowFacingPages(QPrintPreviewDialog &dialog, QPrintPreviewWidget &preview)
+{
+    for (QActionGroup *group : dialog.findChildren<QActionGroup *>()) {
+        // The view-mode group: single page, facing pages, all pages.
+        const QList<QAction *> actions = group->actions();
+        if (actions.size() == 3 && group->isExclusive()) {
+            actions[1]->trigger();
+            if (preview.viewMode() == QPrintPreviewWidget::FacingPagesView)
+                return;
+        }
+    }
+    preview.setViewMode(QPrintPreviewWidget::FacingPagesView);
 }
 
 } // namespace
@@ -71,11 +88,11 @@ void CKelmoraView::OnFilePrintDirect()
 void CKelmoraView::OnFilePrintPreview()
 {
     QPrintPreviewDialog dialog(&CKelmoraApp::Printer(), this);
-    QPrintPreviewWidget *preview = dialog.findChild<QPrintPreviewWidget *>();
-    if (preview && PreviewPageCount() == 2)
-        preview->setViewMode(QPrintPreviewWidget::FacingPagesView);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter *printer) { PrintPuzzle(*printer); });
+    QPrintPreviewWidget *preview = dialog.findChild<QPrintPreviewWidget *>();
+    if (preview && PreviewPageCount() == 2)
+        ShowFacingPages(dialog, *preview);
     dialog.exec();
     if (preview)
         StorePreviewPageCount(

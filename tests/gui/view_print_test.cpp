@@ -1,4 +1,6 @@
 // Printing: one page per job, the paper drawing, and the preview's page setting.
+#include <QAction>
+#include <QActionGroup>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -186,6 +188,13 @@ private slots:
             auto *preview = dialog->findChild<QPrintPreviewWidget *>();
             QVERIFY(preview);
             seen = preview->viewMode();
+            // The dialog's own mode buttons show the mode too.
+            bool buttonChecked = false;
+            for (QActionGroup *group : dialog->findChildren<QActionGroup *>())
+                for (QAction *action : group->actions())
+                    buttonChecked |= action->isChecked() && group->actions().size() == 3
+                        && group->actions().indexOf(action) == 1;
+            QVERIFY(buttonChecked);
             preview->setViewMode(QPrintPreviewWidget::SinglePageView);
         });
         f.view.OnFilePrintPreview();

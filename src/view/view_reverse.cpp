@@ -1,0 +1,45 @@
+#include <vector>
+
+#include "app/message_box.h"
+#include "document/kelmora_doc.h"
+#include "solver/derive_clues.h"
+#include "view/kelmora_view.h"
+
+namespace {
+
+const char *const MSG_REVERSE_DONE = "全て完了\n我が逆解析力の前に敵なし！";
+const char *const MSG_REVERSE_UNDECIDED
+    = "未確定ピクセルがあったら逆解析できるかいな、おっさん\n（って、誰がおっさんやねん…）";
+
+} // namespace
+
+void CKelmoraView::OnReverseAnalysis()
+{
+    if (!m_pDoc)
+        return;
+    Puzzle &puzzle = m_pDoc->m_puzzle;
+    if (puzzle.width <= 0 || puzzle.height <= 0)
+        return;
+    // A running worker reads the clues.
+    if (IsSolving())
+        return;
+
+    const bool bRefused = HasUndecidedCell(puzzle);
+    if (!bRefused) {
+        const std::vector<ClueLine> before = puzzle.lines;
+        DeriveClues(puzzle);
+        // New clues are new contents: closing must not lose them without asking.
+        if (puzzle.lines != before)
+            m_pDoc->SetModifiedFlag(true);
+    }
+
+    // The clue areas may have grown or shrunk: keep the selections inside them.
+    if (UpdateLayout()) {
+        ClampSelection();
+        m_rectHighlight = GetSelectionRect();
+    }
+    viewport()->repaint();
+    KelmoraMessageBox(this,
+                      QString::fromUtf8(bRefused ? MSG_REVERSE_UNDECIDED : MSG_REVERSE_DONE),
+                      MessageBoxKind::Ok);
+}
