@@ -405,6 +405,27 @@ private slots:
         QCOMPARE(doc.m_puzzle, SmallPicture());
     }
 
+    void failedSaveLeavesTheFileOnDisk()
+    {
+        // A name so long that no temporary file fits beside it: the save fails before the
+        // target is touched.
+        const QString path = Path(QString(250, QLatin1Char('n')) + QStringLiteral(".kmr"));
+        const QByteArray before = BytesOf(SmallPicture());
+        QVERIFY(WriteBytes(path, before));
+        MessageBoxRecorder boxes;
+        CKelmoraDoc doc;
+        doc.m_bFirstStart = false;
+        QVERIFY(doc.OpenNewDocument());
+        doc.SetModifiedFlag();
+
+        QVERIFY(!doc.DoSave(path));
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts.constFirst().startsWith(
+            path + QStringLiteral(" に保存できませんでした。\n")));
+        QCOMPARE(ReadBytes(path), before);
+        QVERIFY(doc.IsModified());
+    }
+
 private:
     QString Path(const QString &name) const { return m_dir->filePath(name); }
 
