@@ -20,7 +20,7 @@ namespace {
 constexpr const char *SOLVE_SYNOPSIS = "solve [--until-phase P] [--trace] [--output OUT.kmr] FILE";
 
 // Exit codes beyond the shared ones.
-constexpr int EXIT_SOLVE_UNFINISHED = 1;    // the chain ended with no progress or progress
+constexpr int EXIT_SOLVE_UNFINISHED = 1; // the chain ended with no progress or progress
 constexpr int EXIT_SOLVE_CONTRADICTION = 2; // the clues cannot be satisfied
 
 struct SolveOptions
@@ -58,7 +58,10 @@ bool ParseOptions(int argc, char **argv, SolveOptions &options)
 class ChainTarget : public SolverNotifyTarget
 {
 public:
-    explicit ChainTarget(bool trace) : m_bTrace(trace) { }
+    explicit ChainTarget(bool trace)
+        : m_bTrace(trace)
+    {
+    }
 
     void StartPhase(int phase)
     {
@@ -151,7 +154,7 @@ ChainEnd RunChain(Puzzle &puzzle, ChainTarget &target, int untilPhase)
         doneEvent.Wait(-1);
         worker.join();
 
-        ChainEnd end {target.Result(), target.Phase(), {}};
+        ChainEnd end { target.Result(), target.Phase(), {} };
         const ChainStep step = NextChainStep(end.result, end.phase);
         if (step.nextPhase >= 0 && step.nextPhase <= untilPhase) {
             phase = step.nextPhase;
@@ -191,7 +194,7 @@ bool WritePuzzleFile(const char *path, const Puzzle &puzzle, std::string &error)
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char *>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
+            static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
             std::filesystem::remove(partial, ec);
@@ -230,7 +233,7 @@ int RunSolveCommand(int argc, char **argv)
     ChainTarget target(options.trace);
     const ChainEnd end = RunChain(puzzle, target, options.untilPhase);
     std::printf("result %d\nphase %d\nmessage %s\ngrid\n%s", end.result, end.phase,
-                end.message.c_str(), FormatGrid(puzzle).c_str());
+        end.message.c_str(), FormatGrid(puzzle).c_str());
     if (std::fflush(stdout) != 0)
         return EXIT_CLI_FAILURE;
     if (options.output && !WritePuzzleFile(options.output, puzzle, error)) {

@@ -2,7 +2,10 @@
 
 #include <chrono>
 
-ManualResetEvent::ManualResetEvent(bool initiallySet) : m_bSet(initiallySet) { }
+ManualResetEvent::ManualResetEvent(bool initiallySet)
+    : m_bSet(initiallySet)
+{
+}
 
 void ManualResetEvent::Set()
 {

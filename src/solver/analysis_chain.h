@@ -21,8 +21,8 @@ inline constexpr const char *CHAIN_MSG_UNKNOWN
 struct ChainStep
 {
     const char *message = nullptr; // null: no message box
-    bool askYesNo = false;         // the message is a question; nextPhase runs only on Yes
-    int nextPhase = -1;            // -1: the analysis ends here
+    bool askYesNo = false; // the message is a question; nextPhase runs only on Yes
+    int nextPhase = -1; // -1: the analysis ends here
 };
 
 // The step after `result` arrived while the window held `phase` (the phase it started, or 5

@@ -40,8 +40,8 @@ bool LineDp::EndOk(int j, int e) const
     return Tail(j + 1, e);
 }
 
-LineDp::Outcome LineDp::Solve(const ClueLine &clues, const LineCells &cells,
-                              const ManualResetEvent *stop)
+LineDp::Outcome LineDp::Solve(
+    const ClueLine &clues, const LineCells &cells, const ManualResetEvent *stop)
 {
     m_clues = &clues;
     m_cells = &cells;

@@ -192,7 +192,7 @@ void RunsOf(const LineCells &cells, ClueLine &out)
             return;
         }
         if (IsColour(previous) && run > 0)
-            out.push_back(Clue {run, previous});
+            out.push_back(Clue { run, previous });
         previous = value;
         run = 1;
     };

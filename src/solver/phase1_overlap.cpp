@@ -63,12 +63,12 @@ bool LinesMatch(const Puzzle &puzzle, bool isColumn, OverlapBuffers &b)
 
 } // namespace
 
-SolverResult OverlapLines(Puzzle &puzzle, SolverNotifyTarget *viewWindow,
-                          const ManualResetEvent *stopEvent)
+SolverResult OverlapLines(
+    Puzzle &puzzle, SolverNotifyTarget *viewWindow, const ManualResetEvent *stopEvent)
 {
     OverlapBuffers buffers;
     bool changed = false;
-    for (const bool isColumn : {true, false}) {
+    for (const bool isColumn : { true, false }) {
         YieldTimeSlice();
         const int kind = isColumn ? NOTIFY_COLUMN : NOTIFY_ROW;
         const int count = isColumn ? puzzle.width : puzzle.height;

@@ -9,8 +9,8 @@
 namespace {
 
 enum LineState : std::int32_t {
-    LINE_DONE = 0,    // complete and counted; never examined again in this call
-    LINE_DIRTY = 1,   // examined in the next pass over its direction
+    LINE_DONE = 0, // complete and counted; never examined again in this call
+    LINE_DIRTY = 1, // examined in the next pass over its direction
     LINE_WAITING = 2, // undecided cells left; waits for a crossing cell to change
 };
 
@@ -26,7 +26,7 @@ struct LineBuffers
 // decided cells is considered (by the tables of LineDp rather than one by one), and the
 // undecided cells on which they all agree are decided.
 SolverResult SolveUndecidedLine(Puzzle &puzzle, const ManualResetEvent *stopEvent, bool isColumn,
-                                int index, const ClueLine &clues, LineBuffers &b)
+    int index, const ClueLine &clues, LineBuffers &b)
 {
     switch (b.dp.Solve(clues, b.cells, stopEvent)) {
     case LineDp::Outcome::Stopped:
@@ -42,8 +42,8 @@ SolverResult SolveUndecidedLine(Puzzle &puzzle, const ManualResetEvent *stopEven
     return CountCells(b.cells, CELL_UNDECIDED) == 0 ? SOLVE_COMPLETED : SOLVE_PROGRESS;
 }
 
-SolverResult SolveLine(Puzzle &puzzle, const ManualResetEvent *stopEvent, bool isColumn,
-                       int index, LineBuffers &b)
+SolverResult SolveLine(
+    Puzzle &puzzle, const ManualResetEvent *stopEvent, bool isColumn, int index, LineBuffers &b)
 {
     const ClueLine &clues = puzzle.LineClues(isColumn, index);
     if (MinLength(clues) > LineLength(puzzle, isColumn))
@@ -69,7 +69,7 @@ bool HasUndecided(const Puzzle &puzzle, bool isColumn, int index)
 } // namespace
 
 SolverResult SolveLines(Puzzle &puzzle, SolverNotifyTarget *viewWindow,
-                        const ManualResetEvent *stopEvent, int column, int row)
+    const ManualResetEvent *stopEvent, int column, int row)
 {
     const int width = puzzle.width;
     const int height = puzzle.height;
@@ -99,7 +99,7 @@ SolverResult SolveLines(Puzzle &puzzle, SolverNotifyTarget *viewWindow,
     bool sweepChanged = false;
     do {
         sweepChanged = false;
-        for (const bool isColumn : {true, false}) {
+        for (const bool isColumn : { true, false }) {
             YieldTimeSlice();
             const int kind = isColumn ? NOTIFY_COLUMN : NOTIFY_ROW;
             const int count = isColumn ? width : height;

@@ -11,23 +11,23 @@ struct Puzzle;
 // The code that ends every phase.
 using SolverResult = int;
 constexpr SolverResult SOLVE_ALREADY_COMPLETE = 1; // complete, and this phase decided nothing
-constexpr SolverResult SOLVE_COMPLETED = 2;        // complete after cells decided here
-constexpr SolverResult SOLVE_STOPPED = 3;          // the stop event was seen; never posted
-constexpr SolverResult SOLVE_NO_PROGRESS = 4;      // ran to its end without deciding a cell
-constexpr SolverResult SOLVE_PROGRESS = 5;         // decided cells, undecided ones remain
-constexpr SolverResult SOLVE_CONTRADICTION = 6;    // the clues cannot be satisfied
+constexpr SolverResult SOLVE_COMPLETED = 2; // complete after cells decided here
+constexpr SolverResult SOLVE_STOPPED = 3; // the stop event was seen; never posted
+constexpr SolverResult SOLVE_NO_PROGRESS = 4; // ran to its end without deciding a cell
+constexpr SolverResult SOLVE_PROGRESS = 5; // decided cells, undecided ones remain
+constexpr SolverResult SOLVE_CONTRADICTION = 6; // the clues cannot be satisfied
 
 // Notification message ids (sent synchronously, except the posted SOLVE_FINISHED).
-constexpr int WMU_LINE_BEGIN = 1124;    // wParam kind, lParam place
-constexpr int WMU_LINE_END = 1125;      // wParam kind, lParam place
+constexpr int WMU_LINE_BEGIN = 1124; // wParam kind, lParam place
+constexpr int WMU_LINE_END = 1125; // wParam kind, lParam place
 constexpr int WMU_PHASE_CHANGED = 1126; // wParam new phase number
 constexpr int WMU_SOLVE_FINISHED = 1127; // wParam result
 
 // Kinds of LINE_BEGIN / LINE_END and what their place holds.
 constexpr int NOTIFY_COLUMN = 0; // column index
-constexpr int NOTIFY_ROW = 1;    // row index
-constexpr int NOTIFY_CELL = 2;   // (y << 16) | x
-constexpr int NOTIFY_GRID = 3;   // 0: the whole grid changed
+constexpr int NOTIFY_ROW = 1; // row index
+constexpr int NOTIFY_CELL = 2; // (y << 16) | x
+constexpr int NOTIFY_GRID = 3; // 0: the whole grid changed
 
 // Receiver of a worker's notifications. Send returns only once the receiver has handled the
 // message; Post only queues it. Both are called on the worker thread.

@@ -40,14 +40,14 @@ protected:
         const fs::path path = m_dir / name;
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char *>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
+                static_cast<std::streamsize>(bytes.size()));
         return path.string();
     }
 
     static std::string Contents(const fs::path &path)
     {
         std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
     }
 
     // Every argument comes from the test itself; each is quoted for the shell.
@@ -72,21 +72,23 @@ protected:
 // last one.
 Puzzle TwoByTwo()
 {
-    return PuzzleOfPicture({"AB", "B."}, 2, {"??", "??"});
+    return PuzzleOfPicture({ "AB", "B." }, 2, { "??", "??" });
 }
 
 TEST_F(CliSolve, PrintsTheEndOfTheChainAndTracesEveryNotification)
 {
-    const Outcome outcome = Solve({"--trace", Save("small.kmr", TwoByTwo())});
+    const Outcome outcome = Solve({ "--trace", Save("small.kmr", TwoByTwo()) });
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.out, "result 2\nphase 2\nmessage 全て完了 我が解析力の前に敵なし！\n"
-                           "grid\n01\n1.\n");
+    EXPECT_EQ(outcome.out,
+        "result 2\nphase 2\nmessage 全て完了 我が解析力の前に敵なし！\n"
+        "grid\n01\n1.\n");
     const std::string lines = "send LINE_BEGIN 0 0\nsend LINE_END 0 0\n"
                               "send LINE_BEGIN 0 1\nsend LINE_END 0 1\n"
                               "send LINE_BEGIN 1 0\nsend LINE_END 1 0\n"
                               "send LINE_BEGIN 1 1\nsend LINE_END 1 1\n";
-    EXPECT_EQ(outcome.err, "post SOLVE_FINISHED 4\n" + lines + "post SOLVE_FINISHED 5\n" + lines
-                  + "post SOLVE_FINISHED 2\n");
+    EXPECT_EQ(outcome.err,
+        "post SOLVE_FINISHED 4\n" + lines + "post SOLVE_FINISHED 5\n" + lines
+            + "post SOLVE_FINISHED 2\n");
 }
 
 TEST_F(CliSolve, ResultsMessagesAndExitStatus)
@@ -100,17 +102,17 @@ TEST_F(CliSolve, ResultsMessagesAndExitStatus)
         int status;
     };
     const Case cases[] = {
-        {"stopped after phase 0", TwoByTwo(), {"--until-phase", "0"},
-         "result 4\nphase 0\nmessage \ngrid\n??\n??\n", 1},
-        {"stopped after phase 1", TwoByTwo(), {"--until-phase", "1"},
-         "result 5\nphase 1\nmessage \ngrid\n01\n1?\n", 1},
-        {"totals differ", MakePuzzle({"1A", ""}, {"2A", ""}), {},
-         "result 6\nphase 0\nmessage なんか、数字間違ってません？\ngrid\n??\n??\n", 2},
-        {"complete already", PuzzleOfPicture({"AB", "B."}, 2, {}), {},
-         "result 1\nphase 1\nmessage もう完成しとるやんか！\ngrid\n01\n1.\n", 0},
+        { "stopped after phase 0", TwoByTwo(), { "--until-phase", "0" },
+            "result 4\nphase 0\nmessage \ngrid\n??\n??\n", 1 },
+        { "stopped after phase 1", TwoByTwo(), { "--until-phase", "1" },
+            "result 5\nphase 1\nmessage \ngrid\n01\n1?\n", 1 },
+        { "totals differ", MakePuzzle({ "1A", "" }, { "2A", "" }), {},
+            "result 6\nphase 0\nmessage なんか、数字間違ってません？\ngrid\n??\n??\n", 2 },
+        { "complete already", PuzzleOfPicture({ "AB", "B." }, 2, {}), {},
+            "result 1\nphase 1\nmessage もう完成しとるやんか！\ngrid\n01\n1.\n", 0 },
         // Phases 0 to 3 cannot tell the two diagonals apart; No to the question ends it.
-        {"question answered No", MakePuzzle({"1A", "1A"}, {"1A", "1A"}, 1), {"--until-phase", "3"},
-         "result 4\nphase 3\nmessage \ngrid\n??\n??\n", 1},
+        { "question answered No", MakePuzzle({ "1A", "1A" }, { "1A", "1A" }, 1),
+            { "--until-phase", "3" }, "result 4\nphase 3\nmessage \ngrid\n??\n??\n", 1 },
     };
     for (const Case &c : cases) {
         std::vector<std::string> args = c.options;
@@ -126,10 +128,9 @@ TEST_F(CliSolve, SearchAnnouncesPhaseFive)
 {
     // A puzzle of several solutions: no single trial of phase 4 completes it, so the search
     // goes on to phase 5, and the window shows that phase when the result arrives.
-    const Outcome outcome
-        = Solve({"--trace", std::string(KELMORA_PUZZLES_DIR) + "/viceres.kmr"});
+    const Outcome outcome = Solve({ "--trace", std::string(KELMORA_PUZZLES_DIR) + "/viceres.kmr" });
     EXPECT_EQ(outcome.out.substr(0, outcome.out.find("grid")),
-              "result 2\nphase 5\nmessage 全て完了 我が解析力の前に敵なし！\n");
+        "result 2\nphase 5\nmessage 全て完了 我が解析力の前に敵なし！\n");
     EXPECT_NE(outcome.err.find("send PHASE_CHANGED 5\n"), std::string::npos);
     EXPECT_EQ(outcome.status, 0);
 }
@@ -137,14 +138,14 @@ TEST_F(CliSolve, SearchAnnouncesPhaseFive)
 TEST_F(CliSolve, WritesTheSolvedPuzzle)
 {
     const std::string out = (m_dir / "solved.kmr").string();
-    const Outcome outcome = Solve({"--output", out, Save("small.kmr", TwoByTwo())});
+    const Outcome outcome = Solve({ "--output", out, Save("small.kmr", TwoByTwo()) });
     ASSERT_EQ(outcome.status, 0);
     const std::string bytes = Contents(out);
     Puzzle solved;
-    ASSERT_EQ(LoadPuzzle(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size(),
-                         solved),
-              LoadError::None);
-    EXPECT_EQ(solved, PuzzleOfPicture({"AB", "B."}, 2, {}));
+    ASSERT_EQ(
+        LoadPuzzle(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size(), solved),
+        LoadError::None);
+    EXPECT_EQ(solved, PuzzleOfPicture({ "AB", "B." }, 2, {}));
 }
 
 TEST_F(CliSolve, UsageAndFileErrors)
@@ -152,13 +153,13 @@ TEST_F(CliSolve, UsageAndFileErrors)
     const std::string file = Save("small.kmr", TwoByTwo());
     const std::vector<std::vector<std::string>> misuse = {
         {},
-        {"--until-phase", "5", file},
-        {"--until-phase", "-1", file},
-        {"--until-phase", file},
-        {"--output"},
-        {"--fast", file},
-        {file, file},
-        {(m_dir / "missing.kmr").string()},
+        { "--until-phase", "5", file },
+        { "--until-phase", "-1", file },
+        { "--until-phase", file },
+        { "--output" },
+        { "--fast", file },
+        { file, file },
+        { (m_dir / "missing.kmr").string() },
     };
     for (const auto &args : misuse) {
         const Outcome outcome = Solve(args);

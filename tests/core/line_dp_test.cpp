@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "line_enumeration.h"
 #include "platform/manual_reset_event.h"
 #include "solver/line_dp.h"
 #include "solver/line_toolkit.h"
 #include "solver/solver_protocol.h"
-#include "line_enumeration.h"
 #include "solver_fixtures.h"
 
 namespace {
@@ -18,11 +18,11 @@ LineOutcome SolveWithDp(LineDp &dp, const ClueLine &clues, LineCells cells)
     const LineDp::Outcome outcome = dp.Solve(clues, cells, nullptr);
     EXPECT_NE(outcome, LineDp::Outcome::Stopped);
     if (outcome != LineDp::Outcome::Fits)
-        return {SOLVE_CONTRADICTION, cells};
+        return { SOLVE_CONTRADICTION, cells };
     std::vector<std::int32_t> changed(cells.size(), 0);
     if (ApplyCommon(cells, dp.Common(), changed) == 0)
-        return {SOLVE_NO_PROGRESS, cells};
-    return {CountCells(cells, CELL_UNDECIDED) == 0 ? SOLVE_COMPLETED : SOLVE_PROGRESS, cells};
+        return { SOLVE_NO_PROGRESS, cells };
+    return { CountCells(cells, CELL_UNDECIDED) == 0 ? SOLVE_COMPLETED : SOLVE_PROGRESS, cells };
 }
 
 TEST(LineDp, DecidesTheCellsAllFittingArrangementsShare)
@@ -35,20 +35,20 @@ TEST(LineDp, DecidesTheCellsAllFittingArrangementsShare)
         std::string after;
     };
     const Case cases[] = {
-        {"1A", "??A", SOLVE_COMPLETED, "..A"},
-        {"2A", ".???", SOLVE_PROGRESS, ".?A?"},
-        {"2A", "?..?", SOLVE_CONTRADICTION, "?..?"},
-        {"", "????", SOLVE_COMPLETED, "...."},
-        {"1A 1A", "????", SOLVE_NO_PROGRESS, "????"},
-        {"3A", "????", SOLVE_PROGRESS, "?AA?"},
-        {"2A 2B", "?????", SOLVE_PROGRESS, "?A?B?"},
-        {"1A 1A", "???", SOLVE_COMPLETED, "A.A"},
-        {"1A 1B", "??", SOLVE_COMPLETED, "AB"},
-        {"2A", "?.??", SOLVE_COMPLETED, "..AA"},
-        {"2A", "?B??", SOLVE_CONTRADICTION, "?B??"},
-        {"1A", "?A?A", SOLVE_CONTRADICTION, "?A?A"},
-        {"2A 1B 2A", "????????", SOLVE_NO_PROGRESS, "????????"},
-        {"2A 1B 2A", "??????", SOLVE_PROGRESS, "?A??A?"},
+        { "1A", "??A", SOLVE_COMPLETED, "..A" },
+        { "2A", ".???", SOLVE_PROGRESS, ".?A?" },
+        { "2A", "?..?", SOLVE_CONTRADICTION, "?..?" },
+        { "", "????", SOLVE_COMPLETED, "...." },
+        { "1A 1A", "????", SOLVE_NO_PROGRESS, "????" },
+        { "3A", "????", SOLVE_PROGRESS, "?AA?" },
+        { "2A 2B", "?????", SOLVE_PROGRESS, "?A?B?" },
+        { "1A 1A", "???", SOLVE_COMPLETED, "A.A" },
+        { "1A 1B", "??", SOLVE_COMPLETED, "AB" },
+        { "2A", "?.??", SOLVE_COMPLETED, "..AA" },
+        { "2A", "?B??", SOLVE_CONTRADICTION, "?B??" },
+        { "1A", "?A?A", SOLVE_CONTRADICTION, "?A?A" },
+        { "2A 1B 2A", "????????", SOLVE_NO_PROGRESS, "????????" },
+        { "2A 1B 2A", "??????", SOLVE_PROGRESS, "?A??A?" },
     };
     LineDp dp;
     for (const Case &c : cases) {
@@ -71,9 +71,8 @@ struct RandomLine
 
 RandomLine MakeRandomLine(std::mt19937 &rng)
 {
-    const auto pick = [&rng](int lo, int hi) {
-        return std::uniform_int_distribution<int>(lo, hi)(rng);
-    };
+    const auto pick
+        = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     const int colours = pick(1, 5);
     const int length = pick(1, 14);
     RandomLine line;
@@ -81,13 +80,12 @@ RandomLine MakeRandomLine(std::mt19937 &rng)
     if (pick(0, 9) < 7) {
         const int blankWeight = pick(1, 4);
         for (auto &cell : picture)
-            cell = pick(0, colours + blankWeight - 1) < colours ? pick(0, colours - 1)
-                                                                : CELL_BLANK;
+            cell = pick(0, colours + blankWeight - 1) < colours ? pick(0, colours - 1) : CELL_BLANK;
         RunsOf(picture, line.clues);
     } else {
         const int count = pick(0, 4);
         for (int j = 0; j < count; ++j)
-            line.clues.push_back(Clue {pick(1, 4), pick(0, colours - 1)});
+            line.clues.push_back(Clue { pick(1, 4), pick(0, colours - 1) });
         while (MinLength(line.clues) > length)
             line.clues.pop_back();
         for (auto &cell : picture)
@@ -113,14 +111,13 @@ TEST(LineDp, AgreesWithTheEnumerationOnRandomLines)
         const RandomLine line = MakeRandomLine(rng);
         const LineOutcome reference = EnumerateLine(line.clues, line.cells);
         const LineOutcome fast = SolveWithDp(dp, line.clues, line.cells);
-        ASSERT_EQ(fast.result, reference.result)
-            << "line " << i << " cells " << TextOf(line.cells);
+        ASSERT_EQ(fast.result, reference.result) << "line " << i << " cells " << TextOf(line.cells);
         ASSERT_EQ(TextOf(fast.cells), TextOf(reference.cells)) << "line " << i;
         ++seen[reference.result];
     }
     // The generator must reach every outcome, or the comparison proves little.
-    for (const int result : {SOLVE_COMPLETED, SOLVE_NO_PROGRESS, SOLVE_PROGRESS,
-                             SOLVE_CONTRADICTION})
+    for (const int result :
+        { SOLVE_COMPLETED, SOLVE_NO_PROGRESS, SOLVE_PROGRESS, SOLVE_CONTRADICTION })
         EXPECT_GT(seen[result], 500) << "outcome " << result;
 }
 
@@ -148,7 +145,7 @@ TEST(LineDp, LongLinesWithManyCluesAreSolved)
     // overlaps itself in two of its three cells.
     ClueLine clues;
     for (int j = 0; j < 25; ++j)
-        clues.push_back(Clue {3, 0});
+        clues.push_back(Clue { 3, 0 });
     LineCells cells(100, CELL_UNDECIDED);
     LineDp dp;
     ASSERT_EQ(dp.Solve(clues, cells, nullptr), LineDp::Outcome::Fits);

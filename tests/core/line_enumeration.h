@@ -46,11 +46,10 @@ inline LineOutcome EnumerateLine(const ClueLine &clues, LineCells cells)
             break;
     }
     if (common.empty() && !cells.empty())
-        return {SOLVE_CONTRADICTION, cells};
+        return { SOLVE_CONTRADICTION, cells };
     if (remaining <= 0)
-        return {SOLVE_NO_PROGRESS, cells};
+        return { SOLVE_NO_PROGRESS, cells };
     std::vector<std::int32_t> changed(cells.size(), 0);
     ApplyCommon(cells, common, changed);
-    return {CountCells(cells, CELL_UNDECIDED) == 0 ? SOLVE_COMPLETED : SOLVE_PROGRESS, cells};
+    return { CountCells(cells, CELL_UNDECIDED) == 0 ? SOLVE_COMPLETED : SOLVE_PROGRESS, cells };
 }
-

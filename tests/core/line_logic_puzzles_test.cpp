@@ -53,9 +53,7 @@ TEST_P(SolvedByLines, EndsWithItsKnownPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shared, SolvedByLines,
-                         testing::Values("little_hauler", "bill_jeb_and_bob", "oko", "easy-2",
-                                         "kolobok"),
-                         TestName);
+    testing::Values("little_hauler", "bill_jeb_and_bob", "oko", "easy-2", "kolobok"), TestName);
 
 // These need a cell's column and row weighed together (a later phase): single lines stop
 // short, and every cell they did decide must be the picture's.
@@ -80,8 +78,8 @@ TEST_P(PartlySolvedByLines, DecidesOnlyCellsOfItsPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shared, PartlySolvedByLines,
-                         testing::Values("listen_left_and_right", "look_sharp", "acorn", "rose",
-                                         "dvekocky", "usmev", "signed", "edge23"),
-                         TestName);
+    testing::Values("listen_left_and_right", "look_sharp", "acorn", "rose", "dvekocky", "usmev",
+        "signed", "edge23"),
+    TestName);
 
 } // namespace

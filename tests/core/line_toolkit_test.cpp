@@ -19,11 +19,11 @@ TEST(LineToolkit, MinLengthAndGaps)
         std::vector<int> gaps; // NeedsGap for j = 0 .. n (n is past the end)
     };
     const Case cases[] = {
-        {"3A 2A", 6, {0, 1, 0}},
-        {"3A 2B", 5, {0, 0, 0}},
-        {"", 0, {0}},
-        {"1A 1B 1B 1A", 5, {0, 0, 1, 0, 0}},
-        {"2C", 2, {0, 0}},
+        { "3A 2A", 6, { 0, 1, 0 } },
+        { "3A 2B", 5, { 0, 0, 0 } },
+        { "", 0, { 0 } },
+        { "1A 1B 1B 1A", 5, { 0, 0, 1, 0, 0 } },
+        { "2C", 2, { 0, 0 } },
     };
     for (const Case &c : cases) {
         const ClueLine clues = CluesFrom(c.clues);
@@ -37,7 +37,7 @@ std::vector<Shifts> WalkForward(int n, int slack)
 {
     Placement p;
     p.Reset(n, slack, true);
-    std::vector<Shifts> seen {p.shifts};
+    std::vector<Shifts> seen { p.shifts };
     while (p.Next())
         seen.push_back(p.shifts);
     return seen;
@@ -47,7 +47,7 @@ std::vector<Shifts> WalkBackward(int n, int slack)
 {
     Placement p;
     p.Reset(n, slack, false);
-    std::vector<Shifts> seen {p.shifts};
+    std::vector<Shifts> seen { p.shifts };
     while (p.Prev())
         seen.push_back(p.shifts);
     return seen;
@@ -55,7 +55,8 @@ std::vector<Shifts> WalkBackward(int n, int slack)
 
 TEST(LineToolkit, PlacementOrderForTwoCluesSlackTwo)
 {
-    const std::vector<Shifts> forward {{0, 0}, {0, 1}, {0, 2}, {1, 1}, {1, 2}, {2, 2}};
+    const std::vector<Shifts> forward { { 0, 0 }, { 0, 1 }, { 0, 2 }, { 1, 1 }, { 1, 2 },
+        { 2, 2 } };
     EXPECT_EQ(WalkForward(2, 2), forward);
     const std::vector<Shifts> backward(forward.rbegin(), forward.rend());
     EXPECT_EQ(WalkBackward(2, 2), backward);
@@ -81,8 +82,8 @@ TEST(LineToolkit, EnumerationVisitsEveryArrangementOnceInOrder)
                     EXPECT_LE(seen[i][j], slack);
                 }
                 if (i > 0) {
-                    Placement a {slack, seen[i - 1]};
-                    Placement b {slack, seen[i]};
+                    Placement a { slack, seen[i - 1] };
+                    Placement b { slack, seen[i] };
                     EXPECT_LT(ComparePlacements(a, b), 0);
                     EXPECT_GT(ComparePlacements(b, a), 0);
                     EXPECT_EQ(ComparePlacements(a, a), 0);
@@ -106,11 +107,11 @@ TEST(LineToolkit, NextAndPrevStopAtTheEndsUnchanged)
     Placement last;
     last.Reset(3, 2, false);
     EXPECT_FALSE(last.Next());
-    EXPECT_EQ(last.shifts, (Shifts {2, 2, 2}));
+    EXPECT_EQ(last.shifts, (Shifts { 2, 2, 2 }));
     Placement first;
     first.Reset(3, 2, true);
     EXPECT_FALSE(first.Prev());
-    EXPECT_EQ(first.shifts, (Shifts {0, 0, 0}));
+    EXPECT_EQ(first.shifts, (Shifts { 0, 0, 0 }));
 }
 
 TEST(LineToolkit, RenderPlacement)
@@ -123,18 +124,18 @@ TEST(LineToolkit, RenderPlacement)
         std::string expected;
     };
     const Case cases[] = {
-        {"1A 1A", 1, {0, 0}, "A.A."},
-        {"1A 1A", 1, {0, 1}, "A..A"},
-        {"1A 1A", 1, {1, 1}, ".A.A"},
-        {"2A 2B", 1, {0, 0}, "AABB."},
-        {"2A 2B", 1, {1, 1}, ".AABB"},
-        {"2A 2B", 1, {0, 1}, "AA.BB"},
-        {"", 3, {}, "..."},
-        {"1B 2A 1A", 2, {1, 1, 2}, ".BAA..A"},
+        { "1A 1A", 1, { 0, 0 }, "A.A." },
+        { "1A 1A", 1, { 0, 1 }, "A..A" },
+        { "1A 1A", 1, { 1, 1 }, ".A.A" },
+        { "2A 2B", 1, { 0, 0 }, "AABB." },
+        { "2A 2B", 1, { 1, 1 }, ".AABB" },
+        { "2A 2B", 1, { 0, 1 }, "AA.BB" },
+        { "", 3, {}, "..." },
+        { "1B 2A 1A", 2, { 1, 1, 2 }, ".BAA..A" },
     };
     for (const Case &c : cases) {
-        LineCells out {7, 7};
-        RenderPlacement(CluesFrom(c.clues), Placement {c.slack, c.shifts}, out);
+        LineCells out { 7, 7 };
+        RenderPlacement(CluesFrom(c.clues), Placement { c.slack, c.shifts }, out);
         EXPECT_EQ(TextOf(out), c.expected) << c.clues;
     }
 }
@@ -149,13 +150,13 @@ TEST(LineToolkit, OverlapExtremesOfFirstAndLastArrangement)
         int cleared;
     };
     const Case cases[] = {
-        {"3A", 4, "?AA?", 2},
-        {"2A 2B", 5, "?A?B?", 3},
-        {"", 4, "....", 0},
-        {"4A", 4, "AAAA", 0},
-        {"1A 1A", 4, "????", 4},
-        {"3A 1B", 6, "??A???", 5},
-        {"1A 1B", 2, "AB", 0},
+        { "3A", 4, "?AA?", 2 },
+        { "2A 2B", 5, "?A?B?", 3 },
+        { "", 4, "....", 0 },
+        { "4A", 4, "AAAA", 0 },
+        { "1A 1A", 4, "????", 4 },
+        { "3A 1B", 6, "??A???", 5 },
+        { "1A 1B", 2, "AB", 0 },
     };
     for (const Case &c : cases) {
         const ClueLine clues = CluesFrom(c.clues);
@@ -181,8 +182,14 @@ TEST(LineToolkit, RunsOf)
         std::string runs;
     };
     const Case cases[] = {
-        {"AA.AB", "2A 1A 1B"}, {".....", ""},  {"A?A", "2A"},     {"", ""},
-        {"ABBA", "1A 2B 1A"},  {"..CC", "2C"}, {"A.?.A", "1A 1A"}, {"??", ""},
+        { "AA.AB", "2A 1A 1B" },
+        { ".....", "" },
+        { "A?A", "2A" },
+        { "", "" },
+        { "ABBA", "1A 2B 1A" },
+        { "..CC", "2C" },
+        { "A.?.A", "1A 1A" },
+        { "??", "" },
     };
     for (const Case &c : cases) {
         ClueLine out = CluesFrom("9Z");
@@ -206,18 +213,18 @@ TEST(LineToolkit, CellwiseCombinators)
     {
         std::string a;
         std::string b;
-        bool compatible;       // IsCompatible(a, b)
+        bool compatible; // IsCompatible(a, b)
         std::string intersect; // IntersectInto(a, b)
         int cleared;
         std::string filled; // FillUndecided(a, b) and ApplyCommon(a, b)
         int fillCount;
     };
     const Case cases[] = {
-        {"AB.?", "AB.?", true, "AB.?", 0, "AB.?", 0},
-        {"A?.B", "?B..", false, "??.?", 2, "AB.B", 1},
-        {"A..?", "B..A", false, "?..?", 1, "A..A", 1},
-        {"????", "AB.A", true, "????", 0, "AB.A", 4},
-        {"....", "????", true, "????", 4, "....", 0},
+        { "AB.?", "AB.?", true, "AB.?", 0, "AB.?", 0 },
+        { "A?.B", "?B..", false, "??.?", 2, "AB.B", 1 },
+        { "A..?", "B..A", false, "?..?", 1, "A..A", 1 },
+        { "????", "AB.A", true, "????", 0, "AB.A", 4 },
+        { "....", "????", true, "????", 4, "....", 0 },
     };
     for (const Case &c : cases) {
         EXPECT_EQ(IsCompatible(CellsFrom(c.a), CellsFrom(c.b)), c.compatible) << c.a << c.b;
@@ -243,7 +250,7 @@ TEST(LineToolkit, CellwiseCombinators)
 
 TEST(LineToolkit, ReadAndWriteLinesInLineOrder)
 {
-    Puzzle p = MakePuzzle({"", "", ""}, {"", ""}, 3, {"AB?", ".CA"});
+    Puzzle p = MakePuzzle({ "", "", "" }, { "", "" }, 3, { "AB?", ".CA" });
     LineCells cells;
     ReadLine(true, 1, p, cells);
     EXPECT_EQ(TextOf(cells), "BC");
@@ -252,7 +259,7 @@ TEST(LineToolkit, ReadAndWriteLinesInLineOrder)
 
     WriteLine(CellsFrom("C."), true, 2, p);
     WriteLine(CellsFrom("BBB"), false, 0, p);
-    EXPECT_EQ(GridText(p), (std::vector<std::string> {"BBB", ".C."}));
+    EXPECT_EQ(GridText(p), (std::vector<std::string> { "BBB", ".C." }));
 }
 
 } // namespace

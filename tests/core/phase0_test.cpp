@@ -19,13 +19,13 @@ struct Case
 };
 
 const Case kCases[] = {
-    {"no clues at all", {"", "", ""}, {"", ""}, 1, SOLVE_NO_PROGRESS},
+    { "no clues at all", { "", "", "" }, { "", "" }, 1, SOLVE_NO_PROGRESS },
     // Totals agree although "1A 1A" cannot fit a column of 2; a later phase finds that.
-    {"agreeing totals, unsolvable", {"1A 1A", ""}, {"1A", "1A"}, 1, SOLVE_NO_PROGRESS},
-    {"unused registered colour", {"1A", "1B"}, {"1A 1B", ""}, 3, SOLVE_NO_PROGRESS},
-    {"colour A 10 against 9", {"5A", "5A 1B"}, {"5A", "4A", "1B"}, 2, SOLVE_CONTRADICTION},
-    {"B differs while A agrees", {"2A", "1B"}, {"1A", "1A 2B"}, 2, SOLVE_CONTRADICTION},
-    {"lengths swapped between colours", {"2A 1B"}, {"1A", "2B"}, 2, SOLVE_CONTRADICTION},
+    { "agreeing totals, unsolvable", { "1A 1A", "" }, { "1A", "1A" }, 1, SOLVE_NO_PROGRESS },
+    { "unused registered colour", { "1A", "1B" }, { "1A 1B", "" }, 3, SOLVE_NO_PROGRESS },
+    { "colour A 10 against 9", { "5A", "5A 1B" }, { "5A", "4A", "1B" }, 2, SOLVE_CONTRADICTION },
+    { "B differs while A agrees", { "2A", "1B" }, { "1A", "1A 2B" }, 2, SOLVE_CONTRADICTION },
+    { "lengths swapped between colours", { "2A 1B" }, { "1A", "2B" }, 2, SOLVE_CONTRADICTION },
 };
 
 TEST(Phase0, ComparesColourTotalsOfColumnsAndRows)

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/manual_reset_event.h"
 #include "line_enumeration.h"
+#include "platform/manual_reset_event.h"
 #include "shared_puzzle_files.h"
 #include "solver/phases.h"
 #include "solver_fixtures.h"
@@ -41,87 +41,50 @@ std::vector<Case> Cases()
     const std::vector<Notification> everyLine
         = Concat(LineEvents(NOTIFY_COLUMN, 0, 6), LineEvents(NOTIFY_ROW, 0, 6));
     return {
-        {"candidates that share no cell",
-         MakePuzzle({"1A", "1B"}, {"1B", "1A"}),
-         -1,
-         -1,
-         SOLVE_NO_PROGRESS,
-         {"??", "??"},
-         Concat(LineEvents(NOTIFY_COLUMN, 0, 2), LineEvents(NOTIFY_ROW, 0, 2))},
-        {"a column without clues is blanked, the rest waits",
-         MakePuzzle({"1A", "1B", ""}, {"1B", "1A"}),
-         -1,
-         -1,
-         SOLVE_PROGRESS,
-         {"??.", "??."},
-         Concat(LineEvents(NOTIFY_COLUMN, 0, 3), LineEvents(NOTIFY_ROW, 0, 2))},
-        {"complete and correct", PuzzleOfPicture(kPicture, 2, {}), -1, -1, SOLVE_ALREADY_COMPLETE,
-         kPicture, everyLine},
-        {"complete column breaking its clues",
-         PuzzleOfPicture(kPicture, 2, wrong),
-         -1,
-         -1,
-         SOLVE_CONTRADICTION,
-         wrong,
-         LineEvents(NOTIFY_COLUMN, 0, 2)},
-        {"solved from nothing",
-         PuzzleOfPicture({"AB", "B."}, 2, {"??", "??"}),
-         -1,
-         -1,
-         SOLVE_COMPLETED,
-         {"AB", "B."},
-         // Row 1 completes column 1, which waits for the second sweep.
-         Concat(Concat(LineEvents(NOTIFY_COLUMN, 0, 2), LineEvents(NOTIFY_ROW, 0, 2)),
-                LineEvents(NOTIFY_COLUMN, 1, 2))},
+        { "candidates that share no cell", MakePuzzle({ "1A", "1B" }, { "1B", "1A" }), -1, -1,
+            SOLVE_NO_PROGRESS, { "??", "??" },
+            Concat(LineEvents(NOTIFY_COLUMN, 0, 2), LineEvents(NOTIFY_ROW, 0, 2)) },
+        { "a column without clues is blanked, the rest waits",
+            MakePuzzle({ "1A", "1B", "" }, { "1B", "1A" }), -1, -1, SOLVE_PROGRESS,
+            { "??.", "??." },
+            Concat(LineEvents(NOTIFY_COLUMN, 0, 3), LineEvents(NOTIFY_ROW, 0, 2)) },
+        { "complete and correct", PuzzleOfPicture(kPicture, 2, {}), -1, -1, SOLVE_ALREADY_COMPLETE,
+            kPicture, everyLine },
+        { "complete column breaking its clues", PuzzleOfPicture(kPicture, 2, wrong), -1, -1,
+            SOLVE_CONTRADICTION, wrong, LineEvents(NOTIFY_COLUMN, 0, 2) },
+        { "solved from nothing", PuzzleOfPicture({ "AB", "B." }, 2, { "??", "??" }), -1, -1,
+            SOLVE_COMPLETED, { "AB", "B." },
+            // Row 1 completes column 1, which waits for the second sweep.
+            Concat(Concat(LineEvents(NOTIFY_COLUMN, 0, 2), LineEvents(NOTIFY_ROW, 0, 2)),
+                LineEvents(NOTIFY_COLUMN, 1, 2)) },
         // A cell decided in column 0 queues the rows through it, and only those.
-        {"rows queued by a column",
-         MakePuzzle({"1A", "1B", "1B"}, {"1B", "1B", "1A"}, 2, {"???", "???", "A??"}),
-         0,
-         -1,
-         SOLVE_PROGRESS,
-         {".??", ".??", "A??"},
-         {Begin(NOTIFY_COLUMN, 0), End(NOTIFY_COLUMN, 0), Begin(NOTIFY_ROW, 0),
-          End(NOTIFY_ROW, 0), Begin(NOTIFY_ROW, 1), End(NOTIFY_ROW, 1)}},
+        { "rows queued by a column",
+            MakePuzzle({ "1A", "1B", "1B" }, { "1B", "1B", "1A" }, 2, { "???", "???", "A??" }), 0,
+            -1, SOLVE_PROGRESS, { ".??", ".??", "A??" },
+            { Begin(NOTIFY_COLUMN, 0), End(NOTIFY_COLUMN, 0), Begin(NOTIFY_ROW, 0),
+                End(NOTIFY_ROW, 0), Begin(NOTIFY_ROW, 1), End(NOTIFY_ROW, 1) } },
         // Row 0 decides cell 2; column 2 is examined in the next sweep.
-        {"column queued by a row",
-         MakePuzzle({"1B", "1B", "1A 1B", "1B"}, {"2A", "1B", "1B"}, 2,
-                    {".???", "????", "????"}),
-         -1,
-         0,
-         SOLVE_PROGRESS,
-         {".?A?", "????", "????"},
-         {Begin(NOTIFY_ROW, 0), End(NOTIFY_ROW, 0), Begin(NOTIFY_COLUMN, 2),
-          End(NOTIFY_COLUMN, 2)}},
-        {"restricted call completing the grid",
-         PuzzleOfPicture(kPicture, 2, oneGap),
-         3,
-         5,
-         SOLVE_COMPLETED,
-         kPicture,
-         {Begin(NOTIFY_COLUMN, 3), End(NOTIFY_COLUMN, 3), Begin(NOTIFY_ROW, 5),
-          End(NOTIFY_ROW, 5)}},
-        {"restricted call on a complete grid",
-         PuzzleOfPicture(kPicture, 2, {}),
-         3,
-         5,
-         SOLVE_ALREADY_COMPLETE,
-         kPicture,
-         {Begin(NOTIFY_COLUMN, 3), End(NOTIFY_COLUMN, 3), Begin(NOTIFY_ROW, 5),
-          End(NOTIFY_ROW, 5)}},
-        {"row whose clues do not fit",
-         MakePuzzle({"1A", "1A"}, {"1A 1A", "1A"}),
-         -1,
-         -1,
-         SOLVE_CONTRADICTION,
-         {"??", "??"},
-         Concat(LineEvents(NOTIFY_COLUMN, 0, 2), LineEvents(NOTIFY_ROW, 0, 1))},
-        {"no arrangement fits the decided cells",
-         MakePuzzle({"1A", "1A", "1A", "1A"}, {"2A", "1A"}, 2, {"?..?", "????"}),
-         -1,
-         -1,
-         SOLVE_CONTRADICTION,
-         {"?..?", "?AA?"},
-         Concat(LineEvents(NOTIFY_COLUMN, 0, 4), LineEvents(NOTIFY_ROW, 0, 1))},
+        { "column queued by a row",
+            MakePuzzle(
+                { "1B", "1B", "1A 1B", "1B" }, { "2A", "1B", "1B" }, 2, { ".???", "????", "????" }),
+            -1, 0, SOLVE_PROGRESS, { ".?A?", "????", "????" },
+            { Begin(NOTIFY_ROW, 0), End(NOTIFY_ROW, 0), Begin(NOTIFY_COLUMN, 2),
+                End(NOTIFY_COLUMN, 2) } },
+        { "restricted call completing the grid", PuzzleOfPicture(kPicture, 2, oneGap), 3, 5,
+            SOLVE_COMPLETED, kPicture,
+            { Begin(NOTIFY_COLUMN, 3), End(NOTIFY_COLUMN, 3), Begin(NOTIFY_ROW, 5),
+                End(NOTIFY_ROW, 5) } },
+        { "restricted call on a complete grid", PuzzleOfPicture(kPicture, 2, {}), 3, 5,
+            SOLVE_ALREADY_COMPLETE, kPicture,
+            { Begin(NOTIFY_COLUMN, 3), End(NOTIFY_COLUMN, 3), Begin(NOTIFY_ROW, 5),
+                End(NOTIFY_ROW, 5) } },
+        { "row whose clues do not fit", MakePuzzle({ "1A", "1A" }, { "1A 1A", "1A" }), -1, -1,
+            SOLVE_CONTRADICTION, { "??", "??" },
+            Concat(LineEvents(NOTIFY_COLUMN, 0, 2), LineEvents(NOTIFY_ROW, 0, 1)) },
+        { "no arrangement fits the decided cells",
+            MakePuzzle({ "1A", "1A", "1A", "1A" }, { "2A", "1A" }, 2, { "?..?", "????" }), -1, -1,
+            SOLVE_CONTRADICTION, { "?..?", "?AA?" },
+            Concat(LineEvents(NOTIFY_COLUMN, 0, 4), LineEvents(NOTIFY_ROW, 0, 1)) },
     };
 }
 
@@ -145,13 +108,15 @@ TEST(Phase2, SolvesLinesUntilNothingChanges)
 class StopAtLine : public RecordingTarget
 {
 public:
-    StopAtLine(ManualResetEvent &stop, int kind, int place) : m_stop(stop), m_at(Begin(kind, place))
+    StopAtLine(ManualResetEvent &stop, int kind, int place)
+        : m_stop(stop)
+        , m_at(Begin(kind, place))
     {
     }
     void Send(int msg, int wParam, long lParam) override
     {
         RecordingTarget::Send(msg, wParam, lParam);
-        if (Notification {false, msg, wParam, lParam} == m_at)
+        if (Notification { false, msg, wParam, lParam } == m_at)
             m_stop.Set();
     }
 
@@ -163,18 +128,18 @@ private:
 TEST(Phase2, StopEndsTheCallAfterTheCurrentLine)
 {
     // Column 2 has no clues and is blanked before the stop; row 0 would decide cell 1.
-    const Puzzle start = MakePuzzle({"1A", "2A", ""}, {"1A", "1A"});
-    for (const auto phase : {OverlapLines, +[](Puzzle &p, SolverNotifyTarget *t,
-                                               const ManualResetEvent *s) {
-                                 return SolveLines(p, t, s, -1, -1);
-                             }}) {
+    const Puzzle start = MakePuzzle({ "1A", "2A", "" }, { "1A", "1A" });
+    for (const auto phase :
+        { OverlapLines, +[](Puzzle &p, SolverNotifyTarget *t, const ManualResetEvent *s) {
+             return SolveLines(p, t, s, -1, -1);
+         } }) {
         Puzzle puzzle = start;
         ManualResetEvent stop;
         StopAtLine target(stop, NOTIFY_ROW, 0);
         EXPECT_EQ(phase(puzzle, &target, &stop), SOLVE_STOPPED);
-        EXPECT_EQ(GridText(puzzle), (std::vector<std::string> {"?A.", "?A."}));
-        EXPECT_EQ(target.Events(), Concat(LineEvents(NOTIFY_COLUMN, 0, 3),
-                                          LineEvents(NOTIFY_ROW, 0, 1)));
+        EXPECT_EQ(GridText(puzzle), (std::vector<std::string> { "?A.", "?A." }));
+        EXPECT_EQ(
+            target.Events(), Concat(LineEvents(NOTIFY_COLUMN, 0, 3), LineEvents(NOTIFY_ROW, 0, 1)));
     }
 }
 
@@ -203,7 +168,7 @@ SolverResult ReferenceSolveLines(Puzzle &puzzle, SolverNotifyTarget *target, int
     bool sweepChanged = false;
     do {
         sweepChanged = false;
-        for (const bool isColumn : {true, false}) {
+        for (const bool isColumn : { true, false }) {
             const int count = isColumn ? puzzle.width : puzzle.height;
             const int base = isColumn ? 0 : width;
             for (int i = 0; i < count; ++i) {
@@ -268,9 +233,8 @@ void ExpectSameAsReference(const Puzzle &start, int column, int row, const std::
 TEST(Phase2, AgreesWithTheEnumeratingSolverOnRandomPuzzles)
 {
     std::mt19937 rng(151226);
-    const auto pick = [&rng](int lo, int hi) {
-        return std::uniform_int_distribution<int>(lo, hi)(rng);
-    };
+    const auto pick
+        = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     for (int i = 0; i < 1500; ++i) {
         const int colours = pick(1, 3);
         const int width = pick(1, 7);
@@ -305,8 +269,8 @@ TEST(Phase2, AgreesWithTheEnumeratingSolverOnRandomPuzzles)
 
 TEST(Phase2, AgreesWithTheEnumeratingSolverOnSharedPuzzles)
 {
-    for (const char *name : {"listen_left_and_right", "look_sharp", "little_hauler",
-                             "shirt_and_tie_no_button", "easy-1", "easy-2", "edge23", "test"}) {
+    for (const char *name : { "listen_left_and_right", "look_sharp", "little_hauler",
+             "shirt_and_tie_no_button", "easy-1", "easy-2", "edge23", "test" }) {
         Puzzle puzzle;
         ASSERT_TRUE(LoadSharedPuzzle(name, puzzle)) << name;
         OverlapLines(puzzle, nullptr, nullptr);

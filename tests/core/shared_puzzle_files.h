@@ -18,8 +18,8 @@ inline bool LoadSharedPuzzle(const std::string &name, Puzzle &puzzle)
     std::ifstream in(SharedPuzzlePath(name, ".kmr"), std::ios::binary);
     if (!in)
         return false;
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes(
+        (std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return LoadPuzzle(bytes.data(), bytes.size(), puzzle) == LoadError::None;
 }
 

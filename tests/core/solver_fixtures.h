@@ -20,7 +20,7 @@ inline ClueLine CluesFrom(const std::string &text)
     std::string item;
     while (in >> item) {
         const int colour = std::toupper(static_cast<unsigned char>(item.back())) - 'A';
-        clues.push_back(Clue {std::stoi(item.substr(0, item.size() - 1)), colour});
+        clues.push_back(Clue { std::stoi(item.substr(0, item.size() - 1)), colour });
     }
     return clues;
 }
@@ -63,8 +63,8 @@ inline std::string TextOf(const LineCells &cells)
 // A puzzle of colours.size() colours with the given clues; every cell undecided unless rows
 // of cell text are given.
 inline Puzzle MakePuzzle(const std::vector<std::string> &columns,
-                         const std::vector<std::string> &rows, int colourCount = 2,
-                         const std::vector<std::string> &cells = {})
+    const std::vector<std::string> &rows, int colourCount = 2,
+    const std::vector<std::string> &cells = {})
 {
     Puzzle p;
     MakeEmptyPuzzle(p, static_cast<int>(columns.size()), static_cast<int>(rows.size()));
@@ -82,11 +82,11 @@ inline Puzzle MakePuzzle(const std::vector<std::string> &columns,
 
 // A puzzle whose clues are those of the picture (rows of cell text); its cells are the
 // picture's unless `cells` replaces them.
-inline Puzzle PuzzleOfPicture(const std::vector<std::string> &picture, int colourCount,
-                              const std::vector<std::string> &cells)
+inline Puzzle PuzzleOfPicture(
+    const std::vector<std::string> &picture, int colourCount, const std::vector<std::string> &cells)
 {
     Puzzle p = MakePuzzle(std::vector<std::string>(picture.at(0).size()),
-                          std::vector<std::string>(picture.size()), colourCount, picture);
+        std::vector<std::string>(picture.size()), colourCount, picture);
     for (int x = 0; x < p.width; ++x) {
         LineCells line;
         ReadLine(true, x, p, line);
@@ -128,15 +128,15 @@ struct Notification
 
 inline Notification Begin(int kind, long place)
 {
-    return {false, WMU_LINE_BEGIN, kind, place};
+    return { false, WMU_LINE_BEGIN, kind, place };
 }
 inline Notification End(int kind, long place)
 {
-    return {false, WMU_LINE_END, kind, place};
+    return { false, WMU_LINE_END, kind, place };
 }
 inline Notification Finished(int result)
 {
-    return {true, WMU_SOLVE_FINISHED, result, 0};
+    return { true, WMU_SOLVE_FINISHED, result, 0 };
 }
 
 inline std::ostream &operator<<(std::ostream &out, const Notification &n)
@@ -154,8 +154,8 @@ inline std::vector<Notification> LineEvents(int kind, int from, int to)
     return events;
 }
 
-inline std::vector<Notification> Concat(std::vector<Notification> a,
-                                        const std::vector<Notification> &b)
+inline std::vector<Notification> Concat(
+    std::vector<Notification> a, const std::vector<Notification> &b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -165,8 +165,8 @@ inline std::vector<Notification> Concat(std::vector<Notification> a,
 class RecordingTarget : public SolverNotifyTarget
 {
 public:
-    void Send(int msg, int wParam, long lParam) override { Record({false, msg, wParam, lParam}); }
-    void Post(int msg, int wParam, long lParam) override { Record({true, msg, wParam, lParam}); }
+    void Send(int msg, int wParam, long lParam) override { Record({ false, msg, wParam, lParam }); }
+    void Post(int msg, int wParam, long lParam) override { Record({ true, msg, wParam, lParam }); }
 
     std::vector<Notification> Events() const
     {

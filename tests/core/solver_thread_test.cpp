@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/manual_reset_event.h"
-#include "solver/solver_protocol.h"
 #include "shared_puzzle_files.h"
+#include "solver/solver_protocol.h"
 #include "solver_fixtures.h"
 
 namespace {
@@ -16,8 +16,8 @@ namespace {
 // The owner's side of a run: request, events, one worker.
 struct WorkerRun
 {
-    ManualResetEvent stop {true};
-    ManualResetEvent done {true};
+    ManualResetEvent stop { true };
+    ManualResetEvent done { true };
     SolverRequest request;
 
     // stopFirst: the stop request comes between the reset and the worker's start.
@@ -46,7 +46,7 @@ struct WorkerRun
 Puzzle SmallPuzzle()
 {
     // Column 1 is decided by phase 1; rows 0 and 1 then by phase 2.
-    return MakePuzzle({"1A", "2A", ""}, {"2A", "1A"});
+    return MakePuzzle({ "1A", "2A", "" }, { "2A", "1A" });
 }
 
 TEST(ThreadingSolverThread, RunsOnePhaseAndPostsItsResultLast)
@@ -61,13 +61,13 @@ TEST(ThreadingSolverThread, RunsOnePhaseAndPostsItsResultLast)
     const std::vector<Notification> everyLine
         = Concat(LineEvents(NOTIFY_COLUMN, 0, 3), LineEvents(NOTIFY_ROW, 0, 2));
     const Case cases[] = {
-        {0, SOLVE_NO_PROGRESS, {"???", "???"}, {Finished(SOLVE_NO_PROGRESS)}},
-        {1, SOLVE_PROGRESS, {"?A.", "?A."}, Concat(everyLine, {Finished(SOLVE_PROGRESS)})},
-        {2, SOLVE_COMPLETED, {"AA.", ".A."},
-         Concat(Concat(everyLine, LineEvents(NOTIFY_COLUMN, 0, 1)),
-                {Finished(SOLVE_COMPLETED)})},
-        {5, 0, {"???", "???"}, {Finished(0)}},
-        {-1, 0, {"???", "???"}, {Finished(0)}},
+        { 0, SOLVE_NO_PROGRESS, { "???", "???" }, { Finished(SOLVE_NO_PROGRESS) } },
+        { 1, SOLVE_PROGRESS, { "?A.", "?A." }, Concat(everyLine, { Finished(SOLVE_PROGRESS) }) },
+        { 2, SOLVE_COMPLETED, { "AA.", ".A." },
+            Concat(Concat(everyLine, LineEvents(NOTIFY_COLUMN, 0, 1)),
+                { Finished(SOLVE_COMPLETED) }) },
+        { 5, 0, { "???", "???" }, { Finished(0) } },
+        { -1, 0, { "???", "???" }, { Finished(0) } },
     };
     for (const Case &c : cases) {
         Puzzle puzzle = SmallPuzzle();
@@ -96,9 +96,9 @@ TEST(ThreadingSolverThread, StopRequestedBeforeTheStart)
     };
     // Phases 1 and 2 look at column 0 only; phase 0 never polls and posts as usual.
     const Case cases[] = {
-        {1, LineEvents(NOTIFY_COLUMN, 0, 1)},
-        {2, LineEvents(NOTIFY_COLUMN, 0, 1)},
-        {0, {Finished(SOLVE_NO_PROGRESS)}},
+        { 1, LineEvents(NOTIFY_COLUMN, 0, 1) },
+        { 2, LineEvents(NOTIFY_COLUMN, 0, 1) },
+        { 0, { Finished(SOLVE_NO_PROGRESS) } },
     };
     for (const Case &c : cases) {
         Puzzle puzzle = SmallPuzzle();
@@ -202,7 +202,7 @@ TEST(ThreadingSolverThread, CellsReadWhileTheWorkerWritesThem)
     Puzzle puzzle;
     ASSERT_TRUE(LoadSharedPuzzle("kolobok", puzzle));
     const std::vector<std::string> picture = LoadSharedSolution("kolobok");
-    for (const int phase : {1, 2}) {
+    for (const int phase : { 1, 2 }) {
         RecordingTarget target;
         WorkerRun run;
         run.Start(phase, puzzle, &target);
