@@ -1,7 +1,10 @@
 // The document: start-up puzzle, new, open, save, their messages and the save prompt.
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "document/kelmora_doc.h"
@@ -424,6 +427,42 @@ private slots:
             path + QStringLiteral(" に保存できませんでした。\n")));
         QCOMPARE(ReadBytes(path), before);
         QVERIFY(doc.IsModified());
+    }
+
+    void fileDialogs_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("open") << false << QStringLiteral("there.kmr")
+                              << QStringLiteral("there.kmr");
+        QTest::newRow("save adds the extension")
+            << true << QStringLiteral("typed") << QStringLiteral("typed.kmr");
+    }
+
+    void fileDialogs()
+    {
+        QFETCH(bool, save);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        QVERIFY(WriteBytes(Path(QStringLiteral("there.kmr")), BytesOf(SmallPicture())));
+        QStringList filters;
+        QString suffix;
+        QTimer::singleShot(0, [&] {
+            auto *pDialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!pDialog)
+                return;
+            filters = pDialog->nameFilters();
+            suffix = pDialog->defaultSuffix();
+            pDialog->setDirectory(m_dir->path());
+            pDialog->selectFile(Path(typed));
+            static_cast<QDialog *>(pDialog)->accept();
+        });
+        const QString chosen = save ? PromptSaveFileName(nullptr, QStringLiteral("無題.kmr"))
+                                    : PromptOpenFileName(nullptr);
+        QCOMPARE(filters, QStringList { QStringLiteral("Kelmor ﾌｧｲﾙ (*.kmr)") });
+        QCOMPARE(suffix, save ? QStringLiteral("kmr") : QString());
+        QCOMPARE(chosen, Path(result));
     }
 
 private:
