@@ -30,8 +30,8 @@ struct CellRect
     bool IsEmpty() const { return right <= left || bottom <= top; }
     CellRect Intersected(const CellRect &o) const
     {
-        return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
-                std::min(bottom, o.bottom)};
+        return { std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+            std::min(bottom, o.bottom) };
     }
     bool Intersects(const CellRect &o) const { return !Intersected(o).IsEmpty(); }
 

@@ -49,7 +49,7 @@ struct PictureGeometry
 
 // One clue slot: its number on the clue's colour, black or white by brightness.
 void DrawClue(QPainter &p, const PictureGeometry &g, const ViewDrawTools &tools,
-              const Puzzle &puzzle, const Clue &clue, int x, int y)
+    const Puzzle &puzzle, const Clue &clue, int x, int y)
 {
     const QRect cell = g.Cell(x, y);
     QColor textColor = Qt::black;
@@ -83,7 +83,7 @@ const ClueLine *LineAt(const Puzzle &puzzle, int index)
 }
 
 void DrawColumnClues(QPainter &p, const PictureGeometry &g, const ViewDrawTools &tools,
-                     const Puzzle &puzzle, const CellRect &r)
+    const Puzzle &puzzle, const CellRect &r)
 {
     for (int x = r.left; x < r.right; ++x) {
         const ClueLine *line = LineAt(puzzle, x - g.L);
@@ -94,12 +94,12 @@ void DrawColumnClues(QPainter &p, const PictureGeometry &g, const ViewDrawTools 
     for (int x = r.left; x < r.right; ++x)
         DrawVLine(p, (x - g.L) % 5 == 0 ? tools.darkPen : tools.lightPen, x * g.cx, 0, g.T * g.cy);
     for (int y = r.top; y < r.bottom; ++y)
-        DrawHLine(p, y == 0 ? tools.edgePen : tools.lightPen, g.L * g.cx, (g.L + g.W) * g.cx,
-              y * g.cy);
+        DrawHLine(
+            p, y == 0 ? tools.edgePen : tools.lightPen, g.L * g.cx, (g.L + g.W) * g.cx, y * g.cy);
 }
 
 void DrawRowClues(QPainter &p, const PictureGeometry &g, const ViewDrawTools &tools,
-                  const Puzzle &puzzle, const CellRect &r)
+    const Puzzle &puzzle, const CellRect &r)
 {
     for (int y = r.top; y < r.bottom; ++y) {
         const ClueLine *line = LineAt(puzzle, g.W + y - g.T);
@@ -108,14 +108,14 @@ void DrawRowClues(QPainter &p, const PictureGeometry &g, const ViewDrawTools &to
                 DrawClue(p, g, tools, puzzle, *clue, x, y);
     }
     for (int x = r.left; x < r.right; ++x)
-        DrawVLine(p, x == 0 ? tools.edgePen : tools.lightPen, x * g.cx, g.T * g.cy,
-              (g.T + g.H) * g.cy);
+        DrawVLine(
+            p, x == 0 ? tools.edgePen : tools.lightPen, x * g.cx, g.T * g.cy, (g.T + g.H) * g.cy);
     for (int y = r.top; y < r.bottom; ++y)
         DrawHLine(p, (y - g.T) % 5 == 0 ? tools.darkPen : tools.lightPen, 0, g.L * g.cx, y * g.cy);
 }
 
 void DrawGrid(QPainter &p, const PictureGeometry &g, const ViewDrawTools &tools,
-              const Puzzle &puzzle, const CellRect &r)
+    const Puzzle &puzzle, const CellRect &r)
 {
     const bool cellsComplete = puzzle.cells.size()
         >= static_cast<std::size_t>(puzzle.width) * static_cast<std::size_t>(puzzle.height);
@@ -157,16 +157,16 @@ void CKelmoraView::OnDraw(QPainter &painter, const DrawTarget &target) const
     const Puzzle *puzzle = CurrentPuzzle();
     if (!puzzle || puzzle->IsEmpty())
         return;
-    const Extent cell = target.printing ? Extent{30, 30} : m_sizeCell;
+    const Extent cell = target.printing ? Extent { 30, 30 } : m_sizeCell;
     const QRect &box = target.clipBox;
     if (box.isEmpty() || cell.cx < 1 || cell.cy < 1)
         return;
-    const PictureGeometry g{m_sizeClueArea.cx, m_sizeClueArea.cy, m_sizeGrid.cx,
-                            m_sizeGrid.cy,     cell.cx,           cell.cy};
+    const PictureGeometry g { m_sizeClueArea.cx, m_sizeClueArea.cy, m_sizeGrid.cx, m_sizeGrid.cy,
+        cell.cx, cell.cy };
     // The cells the box touches, right and bottom rounded outwards.
-    const CellRect range{box.left() / cell.cx, box.top() / cell.cy,
-                         (box.left() + box.width() + cell.cx - 1) / cell.cx,
-                         (box.top() + box.height() + cell.cy - 1) / cell.cy};
+    const CellRect range { box.left() / cell.cx, box.top() / cell.cy,
+        (box.left() + box.width() + cell.cx - 1) / cell.cx,
+        (box.top() + box.height() + cell.cy - 1) / cell.cy };
 
     const ViewDrawTools tools(*puzzle, cell, target.printing ? nullptr : ScreenPalette());
     painter.save();
@@ -174,7 +174,7 @@ void CKelmoraView::OnDraw(QPainter &painter, const DrawTarget &target) const
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.setRenderHint(QPainter::Antialiasing, false);
 
-    const CellRect corner{0, 0, g.L, g.T};
+    const CellRect corner { 0, 0, g.L, g.T };
     if (corner.Intersects(range)) {
         painter.setPen(tools.edgePen);
         if (target.printing)
@@ -184,13 +184,13 @@ void CKelmoraView::OnDraw(QPainter &painter, const DrawTarget &target) const
         OutlineRect(painter, 0, 0, g.L * g.cx, g.T * g.cy);
         painter.setBrush(Qt::NoBrush);
     }
-    const CellRect columnClues{g.L, 0, g.L + g.W, g.T};
+    const CellRect columnClues { g.L, 0, g.L + g.W, g.T };
     if (columnClues.Intersects(range))
         DrawColumnClues(painter, g, tools, *puzzle, columnClues.Intersected(range));
-    const CellRect rowClues{0, g.T, g.L, g.T + g.H};
+    const CellRect rowClues { 0, g.T, g.L, g.T + g.H };
     if (rowClues.Intersects(range))
         DrawRowClues(painter, g, tools, *puzzle, rowClues.Intersected(range));
-    const CellRect grid{g.L, g.T, g.L + g.W, g.T + g.H};
+    const CellRect grid { g.L, g.T, g.L + g.W, g.T + g.H };
     if (grid.Intersects(range))
         DrawGrid(painter, g, tools, *puzzle, grid.Intersected(range));
 

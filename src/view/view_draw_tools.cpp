@@ -17,8 +17,8 @@ QFont BaseClueFont()
 {
     QFont font;
     // The first name is the classic Windows face; the IPA faces stand in for it elsewhere.
-    font.setFamilies({QStringLiteral("MS ゴシック"), QStringLiteral("IPAGothic"),
-                      QStringLiteral("IPAexGothic")});
+    font.setFamilies({ QStringLiteral("MS ゴシック"), QStringLiteral("IPAGothic"),
+        QStringLiteral("IPAexGothic") });
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setKerning(false);
@@ -28,7 +28,10 @@ QFont BaseClueFont()
 } // namespace
 
 ViewDrawTools::ViewDrawTools(const Puzzle &puzzle, Extent cell, const CColorPalette *palette)
-    : darkPen(DARK_LINE, 1), lightPen(LIGHT_LINE, 1), edgePen(Qt::black, 0), font(ClueFont(cell))
+    : darkPen(DARK_LINE, 1)
+    , lightPen(LIGHT_LINE, 1)
+    , edgePen(Qt::black, 0)
+    , font(ClueFont(cell))
 {
     darkPen.setCapStyle(Qt::FlatCap);
     lightPen.setCapStyle(Qt::FlatCap);

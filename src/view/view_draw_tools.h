@@ -33,9 +33,9 @@ public:
     // The font of the clue numbers: as tall as a cell, half a cell wide per character.
     static QFont ClueFont(Extent cell);
 
-    QPen darkPen;  // every fifth grid line
+    QPen darkPen; // every fifth grid line
     QPen lightPen; // the other grid lines
-    QPen edgePen;  // edges of the picture and of its areas
+    QPen edgePen; // edges of the picture and of its areas
     QFont font;
 
     // Fill of colour index k, or null when k is not a registered colour.

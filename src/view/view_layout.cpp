@@ -10,9 +10,9 @@ Extent AreaLimits(int area, Extent clue, Extent grid)
 {
     switch (area) {
     case AREA_COLUMN_CLUES:
-        return {grid.cx, clue.cy};
+        return { grid.cx, clue.cy };
     case AREA_ROW_CLUES:
-        return {clue.cx, grid.cy};
+        return { clue.cx, grid.cy };
     default:
         return grid;
     }
@@ -29,9 +29,9 @@ int Clamp(int v, int limit)
 
 bool CKelmoraView::UpdateLayout()
 {
-    Extent clue{1, 1};
-    Extent grid{0, 0};
-    Extent all{1, 1};
+    Extent clue { 1, 1 };
+    Extent grid { 0, 0 };
+    Extent all { 1, 1 };
     if (m_pDoc) {
         clue = m_pDoc->GetClueExtent();
         grid = m_pDoc->GetGridSize();
@@ -72,7 +72,7 @@ CellRect CKelmoraView::GetSelectionRect() const
     const int y0 = s.anchor.y + dy;
     const int x1 = s.end.x + dx;
     const int y1 = s.end.y + dy;
-    return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1};
+    return { std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1 };
 }
 
 void CKelmoraView::ClampSelection()
@@ -80,7 +80,7 @@ void CKelmoraView::ClampSelection()
     for (int area = 0; area < AREA_COUNT; ++area) {
         const Extent limit = AreaLimits(area, m_sizeClueArea, m_sizeGrid);
         AreaSelection &s = m_sel[static_cast<std::size_t>(area)];
-        for (CellPoint *p : {&s.anchor, &s.end}) {
+        for (CellPoint *p : { &s.anchor, &s.end }) {
             p->x = Clamp(p->x, limit.cx);
             p->y = Clamp(p->y, limit.cy);
         }
@@ -90,7 +90,7 @@ void CKelmoraView::ClampSelection()
 QRect CKelmoraView::CellsToPixels(const CellRect &r) const
 {
     return QRect(QPoint(r.left * m_sizeCell.cx, r.top * m_sizeCell.cy),
-                 QPoint(r.right * m_sizeCell.cx - 1, r.bottom * m_sizeCell.cy - 1));
+        QPoint(r.right * m_sizeCell.cx - 1, r.bottom * m_sizeCell.cy - 1));
 }
 
 void CKelmoraView::InvalidateCells(const CellRect &r)
@@ -130,7 +130,7 @@ void CKelmoraView::SetHighlight(const CellRect &r, bool now)
 
 QPoint CKelmoraView::ScrollPosition() const
 {
-    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+    return { horizontalScrollBar()->value(), verticalScrollBar()->value() };
 }
 
 void CKelmoraView::ScrollToPosition(const QPoint &pos)
@@ -141,14 +141,14 @@ void CKelmoraView::ScrollToPosition(const QPoint &pos)
 
 void CKelmoraView::EnsureCursorVisible()
 {
-    CellPoint cell{0, 0};
+    CellPoint cell { 0, 0 };
     if (m_nArea >= 0 && m_nArea < AREA_COUNT) {
         const CellPoint e = m_sel[static_cast<std::size_t>(m_nArea)].end;
-        cell = {e.x + (m_nArea == AREA_ROW_CLUES ? 0 : m_sizeClueArea.cx),
-                e.y + (m_nArea == AREA_COLUMN_CLUES ? 0 : m_sizeClueArea.cy)};
+        cell = { e.x + (m_nArea == AREA_ROW_CLUES ? 0 : m_sizeClueArea.cx),
+            e.y + (m_nArea == AREA_COLUMN_CLUES ? 0 : m_sizeClueArea.cy) };
     }
     const QPoint scroll = ScrollPosition();
-    const QRect px = CellsToPixels({cell.x, cell.y, cell.x + 1, cell.y + 1}).translated(-scroll);
+    const QRect px = CellsToPixels({ cell.x, cell.y, cell.x + 1, cell.y + 1 }).translated(-scroll);
     const QRect client = viewport()->rect();
     // Edges as exclusive bounds; the left or top edge wins when the cell is the larger.
     const auto step = [](int lo, int hi, int clientLo, int clientHi) {
@@ -158,10 +158,10 @@ void CKelmoraView::EnsureCursorVisible()
             return hi - clientHi;
         return 0;
     };
-    const int dx = step(px.left(), px.left() + px.width(), client.left(),
-                        client.left() + client.width());
-    const int dy = step(px.top(), px.top() + px.height(), client.top(),
-                        client.top() + client.height());
+    const int dx
+        = step(px.left(), px.left() + px.width(), client.left(), client.left() + client.width());
+    const int dy
+        = step(px.top(), px.top() + px.height(), client.top(), client.top() + client.height());
     if (dx != 0 || dy != 0)
         ScrollToPosition(scroll + QPoint(dx, dy));
 }
@@ -169,7 +169,7 @@ void CKelmoraView::EnsureCursorVisible()
 CellPoint CKelmoraView::PointToCell(const QPoint &client) const
 {
     const QPoint p = client + ScrollPosition();
-    return {p.x() / m_sizeCell.cx, p.y() / m_sizeCell.cy};
+    return { p.x() / m_sizeCell.cx, p.y() / m_sizeCell.cy };
 }
 
 std::optional<AreaHit> CKelmoraView::HitTest(const QPoint &client) const
@@ -182,11 +182,11 @@ std::optional<AreaHit> CKelmoraView::HitTest(const QPoint &client) const
     const bool inColumns = L <= c.x && c.x < L + W;
     const bool inRows = T <= c.y && c.y < T + H;
     if (inColumns && 0 <= c.y && c.y < T)
-        return AreaHit{AREA_COLUMN_CLUES, {c.x - L, c.y}};
+        return AreaHit { AREA_COLUMN_CLUES, { c.x - L, c.y } };
     if (0 <= c.x && c.x < L && inRows)
-        return AreaHit{AREA_ROW_CLUES, {c.x, c.y - T}};
+        return AreaHit { AREA_ROW_CLUES, { c.x, c.y - T } };
     if (inColumns && inRows)
-        return AreaHit{AREA_GRID, {c.x - L, c.y - T}};
+        return AreaHit { AREA_GRID, { c.x - L, c.y - T } };
     return std::nullopt;
 }
 

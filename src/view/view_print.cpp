@@ -64,7 +64,7 @@ void CKelmoraView::DrawPaperPage(QPainter &painter, const QSizeF &printableMilli
     DrawTarget target;
     target.printing = true;
     target.clipBox = QRect(0, 0, static_cast<int>(printableMillimetres.width() * 10),
-                           static_cast<int>(printableMillimetres.height() * 10));
+        static_cast<int>(printableMillimetres.height() * 10));
     // One page: a picture larger than the paper is cut at its edge.
     OnDraw(painter, target);
     painter.restore();
@@ -89,12 +89,11 @@ void CKelmoraView::OnFilePrintPreview()
 {
     QPrintPreviewDialog dialog(&CKelmoraApp::Printer(), this);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter *printer) { PrintPuzzle(*printer); });
+        [this](QPrinter *printer) { PrintPuzzle(*printer); });
     QPrintPreviewWidget *preview = dialog.findChild<QPrintPreviewWidget *>();
     if (preview && PreviewPageCount() == 2)
         ShowFacingPages(dialog, *preview);
     dialog.exec();
     if (preview)
-        StorePreviewPageCount(
-            preview->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1);
+        StorePreviewPageCount(preview->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1);
 }

@@ -28,15 +28,14 @@ void BuildDrawingPuzzle(Puzzle &p)
 {
     std::vector<ClueLine> lines(18);
     for (int k = 0; k < 9; ++k)
-        lines[static_cast<std::size_t>(k)] = {{k + 1, k}};
-    lines[0] = {{7, RED_C}, {1, BLACK_C}};
-    lines[12] = {{1, BLUE}, {2, GREEN}, {12, YELLOW}};
-    lines[13] = {{100, GREEN}};
+        lines[static_cast<std::size_t>(k)] = { { k + 1, k } };
+    lines[0] = { { 7, RED_C }, { 1, BLACK_C } };
+    lines[12] = { { 1, BLUE }, { 2, GREEN }, { 12, YELLOW } };
+    lines[13] = { { 100, GREEN } };
     BuildPuzzle(p, 12, 6, lines,
-                {MakeColorRef(0, 0, 0), MakeColorRef(128, 128, 128), MakeColorRef(64, 64, 64),
-                 MakeColorRef(0, 0, 255), MakeColorRef(255, 0, 0), MakeColorRef(0, 255, 0),
-                 MakeColorRef(255, 255, 0), MakeColorRef(255, 255, 255),
-                 MakeColorRef(100, 30, 200)});
+        { MakeColorRef(0, 0, 0), MakeColorRef(128, 128, 128), MakeColorRef(64, 64, 64),
+            MakeColorRef(0, 0, 255), MakeColorRef(255, 0, 0), MakeColorRef(0, 255, 0),
+            MakeColorRef(255, 255, 0), MakeColorRef(255, 255, 255), MakeColorRef(100, 30, 200) });
     p.SetCell(1, 0, CELL_BLANK);
     p.SetCell(2, 0, RED_C);
     p.SetCell(3, 0, OFF_LEVEL);
@@ -114,14 +113,13 @@ private slots:
         QTest::addColumn<QRgb>("fill");
         QTest::addColumn<QRgb>("text");
         QTest::newRow("black: unfilled, black text") << int(BLACK_C) << false << WHITE << BLACK;
-        QTest::newRow("grey 128: D = 896, black text") << int(GREY128) << true << 0xFF808080u
-                                                       << BLACK;
-        QTest::newRow("grey 64: D = 448, white text") << int(GREY64) << true << 0xFF404040u
-                                                      << WHITE;
+        QTest::newRow("grey 128: D = 896, black text")
+            << int(GREY128) << true << 0xFF808080u << BLACK;
+        QTest::newRow("grey 64: D = 448, white text")
+            << int(GREY64) << true << 0xFF404040u << WHITE;
         QTest::newRow("blue: D = 255, white text") << int(BLUE) << true << 0xFF0000FFu << WHITE;
         QTest::newRow("red: D = 510, white text") << int(RED_C) << true << RED << WHITE;
-        QTest::newRow("green: D = 1020, black text") << int(GREEN) << true << 0xFF00FF00u
-                                                     << BLACK;
+        QTest::newRow("green: D = 1020, black text") << int(GREEN) << true << 0xFF00FF00u << BLACK;
         QTest::newRow("yellow: black text") << int(YELLOW) << true << 0xFFFFFF00u << BLACK;
         QTest::newRow("white: black text") << int(WHITE_C) << true << WHITE << BLACK;
     }
@@ -134,7 +132,7 @@ private slots:
         ViewFixture f(QSize(600, 400));
         BuildDrawingPuzzle(f.doc.m_puzzle);
         f.Start();
-        f.view.m_sizeCell = {32, 32};
+        f.view.m_sizeCell = { 32, 32 };
         f.view.UpdateLayout();
         f.view.SetHighlight({}, false);
         const QImage img = Render(f.view);
@@ -152,12 +150,12 @@ private slots:
         ViewFixture f(QSize(600, 400));
         BuildDrawingPuzzle(f.doc.m_puzzle);
         f.Start();
-        f.view.m_sizeCell = {32, 32};
+        f.view.m_sizeCell = { 32, 32 };
         f.view.UpdateLayout();
         f.view.SetHighlight({}, false);
         const QImage img = Render(f.view);
         // One and two digits: centred horizontally, in the upper part of the cell.
-        for (const QRect &cell : {CellPixels(L + 2, T - 1, 32), CellPixels(2, T, 32)}) {
+        for (const QRect &cell : { CellPixels(L + 2, T - 1, 32), CellPixels(2, T, 32) }) {
             const QRect ink = InkBox(img, cell, img.pixel(cell.left() + 1, cell.bottom()));
             QVERIFY(!ink.isEmpty());
             const int leftGap = ink.left() - (cell.left() + 1);
@@ -182,13 +180,15 @@ private slots:
     void clueFontIsTheJapaneseGothicSizedToTheCell()
     {
         QFETCH(int, size);
-        const QFont font = ViewDrawTools::ClueFont({size, size});
+        const QFont font = ViewDrawTools::ClueFont({ size, size });
         QCOMPARE(font.families().value(0), QStringLiteral("MS ゴシック"));
         const QString family = QFontInfo(font).family();
-        QVERIFY2(family.contains(QStringLiteral("IPA")) || family.contains(QStringLiteral("ゴシック")),
-                 qPrintable(family));
+        QVERIFY2(
+            family.contains(QStringLiteral("IPA")) || family.contains(QStringLiteral("ゴシック")),
+            qPrintable(family));
         const QFontMetrics metrics(font);
-        QVERIFY2(std::abs(metrics.height() - size) <= 1, qPrintable(QString::number(metrics.height())));
+        QVERIFY2(
+            std::abs(metrics.height() - size) <= 1, qPrintable(QString::number(metrics.height())));
         QVERIFY(std::abs(metrics.horizontalAdvance(QChar('8')) - size / 2) <= 1);
     }
 
@@ -199,9 +199,7 @@ private slots:
         f.Start();
         f.view.SetHighlight({}, false);
         const QImage img = Render(f.view);
-        const auto centre = [&](int x) {
-            return img.pixel((L + x) * 16 + 8, T * 16 + 8);
-        };
+        const auto centre = [&](int x) { return img.pixel((L + x) * 16 + 8, T * 16 + 8); };
         QCOMPARE(centre(0), LIGHT); // undecided: the mark
         QCOMPARE(img.pixel(L * 16 + 2, T * 16 + 2), WHITE);
         QCOMPARE(centre(1), WHITE); // blank
@@ -253,7 +251,7 @@ private slots:
         ViewFixture f(QSize(600, 400));
         BuildDrawingPuzzle(f.doc.m_puzzle);
         f.Start();
-        f.view.m_sizeCell = {size, size};
+        f.view.m_sizeCell = { size, size };
         f.view.UpdateLayout();
         f.view.SetHighlight({}, false);
         const QImage img = Render(f.view);
@@ -324,7 +322,7 @@ private slots:
         BuildDrawingPuzzle(f.doc.m_puzzle);
         f.Start();
         // Two cells of row 4: red outline with white just inside.
-        f.view.SetHighlight({L + 6, T + 4, L + 8, T + 5}, false);
+        f.view.SetHighlight({ L + 6, T + 4, L + 8, T + 5 }, false);
         const QImage img = Render(f.view);
         const int left = (L + 6) * 16;
         const int right = (L + 8) * 16 - 1;
@@ -333,9 +331,15 @@ private slots:
         const int midY = top + 8;
         const int midX = left + 16;
         const std::pair<QPoint, QRgb> expected[] = {
-            {{left, midY}, RED},        {{left + 1, midY}, WHITE},   {{right, midY}, RED},
-            {{right - 1, midY}, WHITE}, {{midX, top}, RED},          {{midX, top + 1}, WHITE},
-            {{midX, bottom}, RED},      {{midX, bottom - 1}, WHITE}, {{left - 1, midY}, WHITE},
+            { { left, midY }, RED },
+            { { left + 1, midY }, WHITE },
+            { { right, midY }, RED },
+            { { right - 1, midY }, WHITE },
+            { { midX, top }, RED },
+            { { midX, top + 1 }, WHITE },
+            { { midX, bottom }, RED },
+            { { midX, bottom - 1 }, WHITE },
+            { { left - 1, midY }, WHITE },
         };
         for (const auto &[p, c] : expected)
             QCOMPARE(img.pixel(p), c);
@@ -344,7 +348,7 @@ private slots:
     void emptyPuzzlePaintsOnlyTheBackground()
     {
         ViewFixture f(QSize(200, 150));
-        BuildPuzzle(f.doc.m_puzzle, 0, 3, {}, {0});
+        BuildPuzzle(f.doc.m_puzzle, 0, 3, {}, { 0 });
         f.Start();
         const QImage img = Render(f.view);
         QCOMPARE(CountNear(img, img.rect().adjusted(-1, -1, 0, 0), WHITE, 0), 200 * 150);
@@ -355,11 +359,11 @@ private slots:
         // A 100 x 100 puzzle, one clue per line: only the cells of the repainted column are
         // drawn; every other cell keeps what was there before.
         ViewFixture f(QSize(200, 200));
-        std::vector<ClueLine> lines(200, ClueLine{{3, 0}});
-        BuildPuzzle(f.doc.m_puzzle, 100, 100, lines, {MakeColorRef(255, 0, 0)});
+        std::vector<ClueLine> lines(200, ClueLine { { 3, 0 } });
+        BuildPuzzle(f.doc.m_puzzle, 100, 100, lines, { MakeColorRef(255, 0, 0) });
         f.doc.m_puzzle.cells.assign(10000, 0);
         f.Start();
-        f.view.m_sizeCell = {8, 8};
+        f.view.m_sizeCell = { 8, 8 };
         f.view.UpdateLayout();
         f.view.SetHighlight({}, false);
         QImage img(101 * 8 + 1, 101 * 8 + 1, QImage::Format_RGB32);
@@ -367,7 +371,7 @@ private slots:
         {
             QPainter painter(&img);
             CKelmoraView::DrawTarget target;
-            target.clipBox = f.view.CellsToPixels({1 + 40, 1, 1 + 41, 1 + 100});
+            target.clipBox = f.view.CellsToPixels({ 1 + 40, 1, 1 + 41, 1 + 100 });
             target.clientRect = img.rect();
             f.view.OnDraw(painter, target);
         }
@@ -390,23 +394,23 @@ private slots:
         QCoreApplication::processEvents();
         PaintRecorder recorder;
         f.view.viewport()->installEventFilter(&recorder);
-        f.view.ScrollToPosition({0, 0});
+        f.view.ScrollToPosition({ 0, 0 });
         // A line notification: the column's cells only, painted later.
-        f.view.InvalidateCells({L + 4, T, L + 5, T + H});
+        f.view.InvalidateCells({ L + 4, T, L + 5, T + H });
         QVERIFY(recorder.regions.isEmpty());
         QTRY_VERIFY(!recorder.regions.isEmpty());
         QCOMPARE(recorder.regions.last().boundingRect(), QRect((L + 4) * 16, T * 16, 16, H * 16));
         // An immediate highlight paints at once: the old frame's cells and the new frame.
         recorder.regions.clear();
         const CellRect old = f.view.m_rectHighlight;
-        f.view.SetHighlight({L + 1, T + 1, L + 2, T + 2}, true);
+        f.view.SetHighlight({ L + 1, T + 1, L + 2, T + 2 }, true);
         QCOMPARE(recorder.regions.size(), 1);
         const QRegion painted = recorder.regions.first();
         QVERIFY(painted.contains(f.view.CellsToPixels(old)));
         QVERIFY(painted.contains(QRect((L + 1) * 16, (T + 1) * 16, 16, 2)));
         QVERIFY(!painted.contains(QPoint((L + 1) * 16 + 8, (T + 1) * 16 + 8)));
         // Setting the same rectangle again paints nothing.
-        f.view.SetHighlight({L + 1, T + 1, L + 2, T + 2}, true);
+        f.view.SetHighlight({ L + 1, T + 1, L + 2, T + 2 }, true);
         QCOMPARE(recorder.regions.size(), 1);
     }
 };

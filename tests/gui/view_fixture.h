@@ -12,13 +12,13 @@
 using ClueList = std::initializer_list<Clue>;
 
 // Builds a puzzle of the given size with every cell undecided.
-inline void BuildPuzzle(Puzzle &p, int width, int height, std::vector<ClueLine> lines,
-                        std::vector<ColorRef> colors)
+inline void BuildPuzzle(
+    Puzzle &p, int width, int height, std::vector<ClueLine> lines, std::vector<ColorRef> colors)
 {
     p.width = width;
     p.height = height;
-    p.cells.assign(static_cast<std::size_t>(width) * height,
-                   static_cast<std::int16_t>(CELL_UNDECIDED));
+    p.cells.assign(
+        static_cast<std::size_t>(width) * height, static_cast<std::int16_t>(CELL_UNDECIDED));
     lines.resize(static_cast<std::size_t>(width + height));
     p.lines = std::move(lines);
     p.colors = std::move(colors);
@@ -28,21 +28,21 @@ inline void BuildPuzzle(Puzzle &p, int width, int height, std::vector<ClueLine> 
 inline void BuildUnevenPuzzle(Puzzle &p)
 {
     BuildPuzzle(p, 6, 4,
-                {
-                    // columns
-                    {{1, 0}, {2, 0}},
-                    {},
-                    {{3, 0}},
-                    {{1, 0}, {1, 0}},
-                    {{2, 0}},
-                    {},
-                    // rows
-                    {{1, 0}, {1, 0}, {1, 0}},
-                    {{4, 0}},
-                    {},
-                    {{2, 0}, {2, 0}},
-                },
-                {MakeColorRef(0, 0, 0)});
+        {
+            // columns
+            { { 1, 0 }, { 2, 0 } },
+            {},
+            { { 3, 0 } },
+            { { 1, 0 }, { 1, 0 } },
+            { { 2, 0 } },
+            {},
+            // rows
+            { { 1, 0 }, { 1, 0 }, { 1, 0 } },
+            { { 4, 0 } },
+            {},
+            { { 2, 0 }, { 2, 0 } },
+        },
+        { MakeColorRef(0, 0, 0) });
 }
 
 // A document and a view on it with a fixed viewport size, no frame and no scroll bars in the
@@ -50,7 +50,7 @@ inline void BuildUnevenPuzzle(Puzzle &p)
 struct ViewFixture
 {
     CKelmoraDoc doc;
-    CKelmoraView view{&doc, nullptr};
+    CKelmoraView view { &doc, nullptr };
 
     explicit ViewFixture(QSize viewport = QSize(400, 300))
     {

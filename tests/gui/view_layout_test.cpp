@@ -20,13 +20,14 @@ void BuildShape(Puzzle &p, Shape shape)
         BuildUnevenPuzzle(p);
         break;
     case Shape::NoClues:
-        BuildPuzzle(p, 5, 3, {}, {0});
+        BuildPuzzle(p, 5, 3, {}, { 0 });
         break;
     case Shape::Empty:
-        BuildPuzzle(p, 0, 0, {}, {0});
+        BuildPuzzle(p, 0, 0, {}, { 0 });
         break;
     case Shape::TallColumn:
-        BuildPuzzle(p, 2, 7, {{{1, 0}, {1, 0}, {1, 0}, {1, 0}}, {}, {}, {{1, 0}}}, {0});
+        BuildPuzzle(
+            p, 2, 7, { { { 1, 0 }, { 1, 0 }, { 1, 0 }, { 1, 0 } }, {}, {}, { { 1, 0 } } }, { 0 });
         break;
     }
 }
@@ -46,13 +47,13 @@ private slots:
         QTest::addColumn<QSize>("clue");
         QTest::addColumn<QSize>("grid");
         QTest::addColumn<QSize>("all");
-        QTest::newRow("uneven clue counts") << int(Shape::Uneven) << QSize(3, 2) << QSize(6, 4)
-                                            << QSize(9, 6);
-        QTest::newRow("no clues at all") << int(Shape::NoClues) << QSize(1, 1) << QSize(5, 3)
-                                         << QSize(6, 4);
+        QTest::newRow("uneven clue counts")
+            << int(Shape::Uneven) << QSize(3, 2) << QSize(6, 4) << QSize(9, 6);
+        QTest::newRow("no clues at all")
+            << int(Shape::NoClues) << QSize(1, 1) << QSize(5, 3) << QSize(6, 4);
         QTest::newRow("0 x 0") << int(Shape::Empty) << QSize(1, 1) << QSize(0, 0) << QSize(1, 1);
-        QTest::newRow("one long column") << int(Shape::TallColumn) << QSize(1, 4) << QSize(2, 7)
-                                         << QSize(3, 11);
+        QTest::newRow("one long column")
+            << int(Shape::TallColumn) << QSize(1, 4) << QSize(2, 7) << QSize(3, 11);
     }
     void layoutSizes()
     {
@@ -69,8 +70,10 @@ private slots:
         QCOMPARE(QSize(v.m_sizeAll.cx, v.m_sizeAll.cy), all);
         // The scroll range is the picture in pixels less what the window shows.
         const QSize client = v.viewport()->size();
-        QCOMPARE(v.horizontalScrollBar()->maximum(), std::max(0, all.width() * 16 - client.width()));
-        QCOMPARE(v.verticalScrollBar()->maximum(), std::max(0, all.height() * 16 - client.height()));
+        QCOMPARE(
+            v.horizontalScrollBar()->maximum(), std::max(0, all.width() * 16 - client.width()));
+        QCOMPARE(
+            v.verticalScrollBar()->maximum(), std::max(0, all.height() * 16 - client.height()));
     }
 
     void updateLayoutReportsChanges()
@@ -80,15 +83,15 @@ private slots:
         f.Start();
         QVERIFY(!f.view.UpdateLayout());
         // A row that now has more clues than any other widens the row-clue area.
-        f.doc.m_puzzle.lines[6 + 2] = {{1, 0}, {1, 0}, {1, 0}, {1, 0}};
+        f.doc.m_puzzle.lines[6 + 2] = { { 1, 0 }, { 1, 0 }, { 1, 0 }, { 1, 0 } };
         QVERIFY(f.view.UpdateLayout());
-        QCOMPARE(f.view.m_sizeClueArea, (Extent{4, 2}));
-        QCOMPARE(f.view.m_sizeAll, (Extent{10, 6}));
+        QCOMPARE(f.view.m_sizeClueArea, (Extent { 4, 2 }));
+        QCOMPARE(f.view.m_sizeAll, (Extent { 10, 6 }));
         QVERIFY(!f.view.UpdateLayout());
         // A document change lays the view out again.
-        f.doc.m_puzzle.lines[0] = {{1, 0}, {1, 0}, {1, 0}};
+        f.doc.m_puzzle.lines[0] = { { 1, 0 }, { 1, 0 }, { 1, 0 } };
         f.view.OnUpdate();
-        QCOMPARE(f.view.m_sizeClueArea, (Extent{4, 3}));
+        QCOMPARE(f.view.m_sizeClueArea, (Extent { 4, 3 }));
     }
 
     void hitTest_data()
@@ -102,21 +105,21 @@ private slots:
         QTest::newRow("corner block") << 16 << QPoint() << QPoint(5, 5) << -1 << QPoint();
         QTest::newRow("corner block, last pixel")
             << 16 << QPoint() << QPoint(47, 31) << -1 << QPoint();
-        QTest::newRow("column clues, first") << 16 << QPoint() << QPoint(48, 0)
-                                             << int(AREA_COLUMN_CLUES) << QPoint(0, 0);
+        QTest::newRow("column clues, first")
+            << 16 << QPoint() << QPoint(48, 0) << int(AREA_COLUMN_CLUES) << QPoint(0, 0);
         QTest::newRow("column clues, slot next to grid")
             << 16 << QPoint() << QPoint(3 * 16 + 2, 16 + 3) << int(AREA_COLUMN_CLUES)
             << QPoint(0, 1);
-        QTest::newRow("row clues") << 16 << QPoint() << QPoint(2 * 16 + 15, 2 * 16)
-                                   << int(AREA_ROW_CLUES) << QPoint(2, 0);
-        QTest::newRow("grid, first cell") << 16 << QPoint() << QPoint(48, 32) << int(AREA_GRID)
-                                          << QPoint(0, 0);
-        QTest::newRow("grid, last cell") << 16 << QPoint() << QPoint(8 * 16 + 15, 5 * 16 + 15)
-                                         << int(AREA_GRID) << QPoint(5, 3);
-        QTest::newRow("right of the picture") << 16 << QPoint() << QPoint(9 * 16, 3 * 16) << -1
-                                              << QPoint();
-        QTest::newRow("below the picture") << 16 << QPoint() << QPoint(16, 6 * 16) << -1
-                                           << QPoint();
+        QTest::newRow("row clues")
+            << 16 << QPoint() << QPoint(2 * 16 + 15, 2 * 16) << int(AREA_ROW_CLUES) << QPoint(2, 0);
+        QTest::newRow("grid, first cell")
+            << 16 << QPoint() << QPoint(48, 32) << int(AREA_GRID) << QPoint(0, 0);
+        QTest::newRow("grid, last cell")
+            << 16 << QPoint() << QPoint(8 * 16 + 15, 5 * 16 + 15) << int(AREA_GRID) << QPoint(5, 3);
+        QTest::newRow("right of the picture")
+            << 16 << QPoint() << QPoint(9 * 16, 3 * 16) << -1 << QPoint();
+        QTest::newRow("below the picture")
+            << 16 << QPoint() << QPoint(16, 6 * 16) << -1 << QPoint();
         QTest::newRow("scrolled, larger cells")
             << 20 << QPoint(30, 25) << QPoint(45, 20) << int(AREA_GRID) << QPoint(0, 0);
         QTest::newRow("scrolled, column clues")
@@ -134,7 +137,7 @@ private slots:
         ViewFixture f(QSize(40, 30));
         BuildUnevenPuzzle(f.doc.m_puzzle);
         f.Start();
-        f.view.m_sizeCell = {cell, cell};
+        f.view.m_sizeCell = { cell, cell };
         f.view.UpdateLayout();
         f.view.ScrollToPosition(scroll);
         QCOMPARE(f.view.ScrollPosition(), scroll);
@@ -153,15 +156,15 @@ private slots:
         QTest::addColumn<QPoint>("end");
         QTest::addColumn<CellRect>("rect");
         // L = 3, T = 2.
-        QTest::newRow("column clues") << int(AREA_COLUMN_CLUES) << QPoint(4, 1) << QPoint(1, 0)
-                                      << CellRect{4, 0, 8, 2};
-        QTest::newRow("row clues") << int(AREA_ROW_CLUES) << QPoint(0, 3) << QPoint(2, 1)
-                                   << CellRect{0, 3, 3, 6};
-        QTest::newRow("grid, one cell") << int(AREA_GRID) << QPoint(5, 3) << QPoint(5, 3)
-                                        << CellRect{8, 5, 9, 6};
-        QTest::newRow("grid, reversed") << int(AREA_GRID) << QPoint(2, 2) << QPoint(0, 1)
-                                        << CellRect{3, 3, 6, 5};
-        QTest::newRow("no area") << 3 << QPoint(1, 1) << QPoint(2, 2) << CellRect{};
+        QTest::newRow("column clues")
+            << int(AREA_COLUMN_CLUES) << QPoint(4, 1) << QPoint(1, 0) << CellRect { 4, 0, 8, 2 };
+        QTest::newRow("row clues")
+            << int(AREA_ROW_CLUES) << QPoint(0, 3) << QPoint(2, 1) << CellRect { 0, 3, 3, 6 };
+        QTest::newRow("grid, one cell")
+            << int(AREA_GRID) << QPoint(5, 3) << QPoint(5, 3) << CellRect { 8, 5, 9, 6 };
+        QTest::newRow("grid, reversed")
+            << int(AREA_GRID) << QPoint(2, 2) << QPoint(0, 1) << CellRect { 3, 3, 6, 5 };
+        QTest::newRow("no area") << 3 << QPoint(1, 1) << QPoint(2, 2) << CellRect {};
     }
     void selectionRect()
     {
@@ -174,8 +177,8 @@ private slots:
         f.Start();
         f.view.m_nArea = area;
         if (area < AREA_COUNT)
-            f.view.m_sel[static_cast<std::size_t>(area)] = {{anchor.x(), anchor.y()},
-                                                            {end.x(), end.y()}};
+            f.view.m_sel[static_cast<std::size_t>(area)]
+                = { { anchor.x(), anchor.y() }, { end.x(), end.y() } };
         QCOMPARE(f.view.GetSelectionRect(), rect);
     }
 
@@ -187,12 +190,12 @@ private slots:
         QTest::addColumn<QPoint>("rowEnd");
         // L = 3, T = 2, W = 6, H = 4: the last cells are grid (5, 3), column slots (5, 1) and
         // row slots (2, 3).
-        QTest::newRow("far right and below") << QPoint(5000, 4000) << QPoint(5, 3)
-                                             << QPoint(5, 1) << QPoint(2, 3);
-        QTest::newRow("far left and above") << QPoint(-5000, -4000) << QPoint(0, 0)
-                                            << QPoint(0, 0) << QPoint(0, 0);
-        QTest::newRow("inside the grid") << QPoint(4 * 16 + 1, 3 * 16 + 1) << QPoint(1, 1)
-                                         << QPoint(1, 1) << QPoint(2, 1);
+        QTest::newRow("far right and below")
+            << QPoint(5000, 4000) << QPoint(5, 3) << QPoint(5, 1) << QPoint(2, 3);
+        QTest::newRow("far left and above")
+            << QPoint(-5000, -4000) << QPoint(0, 0) << QPoint(0, 0) << QPoint(0, 0);
+        QTest::newRow("inside the grid")
+            << QPoint(4 * 16 + 1, 3 * 16 + 1) << QPoint(1, 1) << QPoint(1, 1) << QPoint(2, 1);
     }
     void clampSelection()
     {
@@ -204,12 +207,12 @@ private slots:
         BuildUnevenPuzzle(f.doc.m_puzzle);
         f.Start();
         // Drag in each area in turn, then clamp all of them at once.
-        const std::pair<int, QPoint> expected[] = {
-            {AREA_GRID, gridEnd}, {AREA_COLUMN_CLUES, columnEnd}, {AREA_ROW_CLUES, rowEnd}};
+        const std::pair<int, QPoint> expected[] = { { AREA_GRID, gridEnd },
+            { AREA_COLUMN_CLUES, columnEnd }, { AREA_ROW_CLUES, rowEnd } };
         for (const auto &[area, want] : expected) {
             f.view.m_nArea = area;
             f.view.m_sel[static_cast<std::size_t>(area)].end = f.view.DragPointToArea(dragTo);
-            f.view.m_sel[static_cast<std::size_t>(area)].anchor = {-7, 99};
+            f.view.m_sel[static_cast<std::size_t>(area)].anchor = { -7, 99 };
         }
         f.view.ClampSelection();
         for (const auto &[area, want] : expected) {
@@ -240,13 +243,13 @@ private slots:
         QFETCH(QPoint, gridEnd);
         QFETCH(QPoint, scrollAfter);
         ViewFixture f(QSize(100, 100));
-        std::vector<ClueLine> lines(60, ClueLine{{1, 0}});
-        BuildPuzzle(f.doc.m_puzzle, 30, 30, lines, {0});
+        std::vector<ClueLine> lines(60, ClueLine { { 1, 0 } });
+        BuildPuzzle(f.doc.m_puzzle, 30, 30, lines, { 0 });
         f.Start();
         QCOMPARE(f.view.viewport()->size(), QSize(100, 100));
         f.view.ScrollToPosition(scrollBefore);
         f.view.m_nArea = AREA_GRID;
-        f.view.m_sel[AREA_GRID] = {{0, 0}, {gridEnd.x(), gridEnd.y()}};
+        f.view.m_sel[AREA_GRID] = { { 0, 0 }, { gridEnd.x(), gridEnd.y() } };
         f.view.EnsureCursorVisible();
         QCOMPARE(f.view.ScrollPosition(), scrollAfter);
     }
@@ -280,18 +283,17 @@ private slots:
         table.AddAction(ID_ZOOM_IN, &zoomIn);
         table.AddAction(ID_ZOOM_OUT, &zoomOut);
         f.view.BindCommands(table);
-        f.view.m_sizeCell = {start, start};
+        f.view.m_sizeCell = { start, start };
         f.view.UpdateLayout();
-        f.view.ScrollToPosition({10, 5});
+        f.view.ScrollToPosition({ 10, 5 });
         f.view.m_nArea = AREA_GRID;
-        f.view.m_sel[AREA_GRID] = {{1, 2}, {3, 1}};
+        f.view.m_sel[AREA_GRID] = { { 1, 2 }, { 3, 1 } };
         const auto selections = f.view.m_sel;
 
         QTest::keyClick(&f.view, Qt::Key(key));
-        QCOMPARE(f.view.m_sizeCell, (Extent{after, after}));
+        QCOMPARE(f.view.m_sizeCell, (Extent { after, after }));
         // The picture's pixel size follows; position and selections stay.
-        QCOMPARE(f.view.horizontalScrollBar()->maximum(),
-                 9 * after - f.view.viewport()->width());
+        QCOMPARE(f.view.horizontalScrollBar()->maximum(), 9 * after - f.view.viewport()->width());
         QCOMPARE(f.view.ScrollPosition(), QPoint(10, 5));
         QCOMPARE(f.view.m_sel, selections);
         // Both the update handlers and the actions of the table follow.
@@ -317,12 +319,12 @@ private slots:
         f.view.BindCommands(table);
         while (zoomOut.isEnabled())
             zoomOut.trigger();
-        QList<int> sizes{f.view.m_sizeCell.cx};
+        QList<int> sizes { f.view.m_sizeCell.cx };
         while (zoomIn.isEnabled()) {
             zoomIn.trigger();
             sizes.append(f.view.m_sizeCell.cx);
         }
-        QCOMPARE(sizes, (QList<int>{8, 12, 16, 20, 24, 28, 32}));
+        QCOMPARE(sizes, (QList<int> { 8, 12, 16, 20, 24, 28, 32 }));
         QVERIFY(!table.Execute(ID_ZOOM_IN));
         QCOMPARE(f.view.m_sizeCell.cx, 32);
     }
@@ -342,24 +344,24 @@ private slots:
         ViewFixture f;
         BuildUnevenPuzzle(f.doc.m_puzzle);
         f.Start();
-        f.view.m_sizeCell = {28, 28};
+        f.view.m_sizeCell = { 28, 28 };
         f.view.m_nCurColor = 3;
         f.view.m_nArea = AREA_GRID;
-        f.view.m_sel = {AreaSelection{{3, 1}, {2, 0}}, AreaSelection{{1, 1}, {1, 3}},
-                        AreaSelection{{4, 2}, {5, 3}}};
-        f.view.SetHighlight({1, 1, 4, 4}, false);
+        f.view.m_sel = { AreaSelection { { 3, 1 }, { 2, 0 } }, AreaSelection { { 1, 1 }, { 1, 3 } },
+            AreaSelection { { 4, 2 }, { 5, 3 } } };
+        f.view.SetHighlight({ 1, 1, 4, 4 }, false);
         // The next document is larger and has other clue counts.
         BuildShape(f.doc.m_puzzle, Shape::TallColumn);
         f.view.OnInitialUpdate();
         const CKelmoraView &v = f.view;
-        QCOMPARE(v.m_sizeCell, (Extent{16, 16}));
+        QCOMPARE(v.m_sizeCell, (Extent { 16, 16 }));
         QCOMPARE(v.m_nCurColor, 0);
         QCOMPARE(v.m_nArea, int(AREA_COLUMN_CLUES));
         // L = 1, T = 4: each clue area starts next to the grid.
-        QCOMPARE(v.m_sel[AREA_COLUMN_CLUES], (AreaSelection{{0, 3}, {0, 3}}));
-        QCOMPARE(v.m_sel[AREA_ROW_CLUES], (AreaSelection{{0, 0}, {0, 0}}));
-        QCOMPARE(v.m_sel[AREA_GRID], (AreaSelection{{0, 0}, {0, 0}}));
-        QCOMPARE(v.m_rectHighlight, (CellRect{1, 3, 2, 4}));
+        QCOMPARE(v.m_sel[AREA_COLUMN_CLUES], (AreaSelection { { 0, 3 }, { 0, 3 } }));
+        QCOMPARE(v.m_sel[AREA_ROW_CLUES], (AreaSelection { { 0, 0 }, { 0, 0 } }));
+        QCOMPARE(v.m_sel[AREA_GRID], (AreaSelection { { 0, 0 }, { 0, 0 } }));
+        QCOMPARE(v.m_rectHighlight, (CellRect { 1, 3, 2, 4 }));
     }
 
     void initialUpdatePostsAnalysisForTheSample_data()

@@ -30,8 +30,8 @@ int PdfPageCount(const QString &path)
 // the palette levels, cell (1, 0) is blank, the rest undecided.
 void BuildPaperPuzzle(Puzzle &p)
 {
-    BuildPuzzle(p, 3, 2, {{{1, 0}}, {{2, 1}}, {{1, 0}}, {{1, 1}}, {{2, 0}}},
-                {MakeColorRef(0, 0, 0), MakeColorRef(100, 30, 200)});
+    BuildPuzzle(p, 3, 2, { { { 1, 0 } }, { { 2, 1 } }, { { 1, 0 } }, { { 1, 1 } }, { { 2, 0 } } },
+        { MakeColorRef(0, 0, 0), MakeColorRef(100, 30, 200) });
     p.SetCell(0, 0, 1);
     p.SetCell(1, 0, CELL_BLANK);
 }
@@ -69,8 +69,9 @@ private slots:
     {
         QFETCH(int, size);
         ViewFixture f;
-        std::vector<ClueLine> lines(static_cast<std::size_t>(2 * size), ClueLine{{1, 0}, {1, 0}});
-        BuildPuzzle(f.doc.m_puzzle, size, size, lines, {0});
+        std::vector<ClueLine> lines(
+            static_cast<std::size_t>(2 * size), ClueLine { { 1, 0 }, { 1, 0 } });
+        BuildPuzzle(f.doc.m_puzzle, size, size, lines, { 0 });
         f.Start();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("page.pdf"));
@@ -84,7 +85,7 @@ private slots:
     void printingAnEmptyPuzzleStillGivesAPage()
     {
         ViewFixture f;
-        BuildPuzzle(f.doc.m_puzzle, 0, 0, {}, {0});
+        BuildPuzzle(f.doc.m_puzzle, 0, 0, {}, { 0 });
         f.Start();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("empty.pdf"));
@@ -127,7 +128,7 @@ private slots:
         CMainFrame frame(&doc);
         CKelmoraView view(&doc, &frame);
         view.OnInitialUpdate();
-        view.SetHighlight({2, 2, 3, 3}, false);
+        view.SetHighlight({ 2, 2, 3, 3 }, false);
         QImage page(600, 600, QImage::Format_RGB32);
         page.fill(Qt::white);
         {
@@ -140,8 +141,8 @@ private slots:
     void paperIsCutAtThePrintableArea()
     {
         ViewFixture f;
-        std::vector<ClueLine> lines(60, ClueLine{{1, 0}});
-        BuildPuzzle(f.doc.m_puzzle, 30, 30, lines, {0});
+        std::vector<ClueLine> lines(60, ClueLine { { 1, 0 } });
+        BuildPuzzle(f.doc.m_puzzle, 30, 30, lines, { 0 });
         f.Start();
         // 20 mm of printable width: cells beyond (logical 200, i.e. pixel 300) are not drawn.
         QImage page(1200, 1200, QImage::Format_RGB32);
