@@ -16,3 +16,7 @@ int RunInfoCommand(int argc, char **argv);
 // solve [--until-phase P] [--trace] [--output OUT.kmr] FILE: runs the analysis chain as the
 // window does and prints the last result, the phase, the message and the grid.
 int RunSolveCommand(int argc, char **argv);
+
+// derive FILE OUT.kmr: the clues of the finished picture in FILE, written with the picture to
+// OUT.kmr; refuses (exit 1) while a cell is undecided.
+int RunDeriveCommand(int argc, char **argv);

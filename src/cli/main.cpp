@@ -17,6 +17,7 @@ struct Subcommand
 constexpr Subcommand kSubcommands[] = {
     { "info", "info FILE", RunInfoCommand },
     { "solve", "solve [--until-phase P] [--trace] [--output OUT.kmr] FILE", RunSolveCommand },
+    { "derive", "derive FILE OUT.kmr", RunDeriveCommand },
 };
 
 } // namespace
