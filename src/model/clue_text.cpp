@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-std::string FormatClues(const ClueLine &line)
+std::string ClueLine::FormatClues() const
 {
     std::string text;
-    for (const Clue &clue : line) {
+    for (const Clue &clue : *this) {
         if (!text.empty())
             text += ", ";
         text += std::to_string(clue.length);

@@ -10,8 +10,7 @@
 // Largest clue length a puzzle file can hold; longer typed numbers are cut down to it.
 constexpr int CLUE_LENGTH_MAX = 65535;
 
-// The lengths of the line's clues joined by ", ": "3, 1, 2"; an empty line gives "".
-std::string FormatClues(const ClueLine &line);
+// A line's text is ClueLine::FormatClues(); these read what the user typed back into it.
 
 // Every maximal run of the digits '0'..'9' is one number; any other character separates
 // numbers. Numbers equal to 0 are dropped; numbers above CLUE_LENGTH_MAX become

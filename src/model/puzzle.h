@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class ChunkArchive;
@@ -40,6 +41,11 @@ public:
 
     // Payload of one line record; returns its byte count.
     std::int64_t SerializePayload(ChunkArchive &ar);
+
+    // The lengths joined by ", ": "3, 1, 2"; a line without clues gives "".
+    std::string FormatClues() const;
+    // After colour `index` is deleted: its clues fall to colour 0, higher colours move down one.
+    void RemoveColor(int index);
 };
 
 // A pair of cell counts (columns, rows).
@@ -89,6 +95,9 @@ struct Puzzle
     }
 
     bool IsEmpty() const { return width < 1 || height < 1; }
+
+    // After colour `index` is deleted: its cells become undecided, higher colours move down one.
+    void RemoveColorFromCells(int index);
 
     // Record layer: the grid payload and the whole record group (tags 101, 102, 103).
     std::int64_t SerializeGrid(ChunkArchive &ar);

@@ -14,9 +14,9 @@ ClueLine LineOf(std::initializer_list<Clue> clues)
 
 TEST(ClueText, FormatJoinsLengthsWithCommaAndSpace)
 {
-    EXPECT_EQ(FormatClues(LineOf({ { 3, 0 }, { 1, 2 }, { 2, 1 } })), "3, 1, 2");
-    EXPECT_EQ(FormatClues(LineOf({ { 12, 0 } })), "12");
-    EXPECT_EQ(FormatClues(ClueLine {}), "");
+    EXPECT_EQ(LineOf({ { 3, 0 }, { 1, 2 }, { 2, 1 } }).FormatClues(), "3, 1, 2");
+    EXPECT_EQ(LineOf({ { 12, 0 } }).FormatClues(), "12");
+    EXPECT_EQ(ClueLine {}.FormatClues(), "");
 }
 
 TEST(ClueText, ParseTable)
@@ -49,7 +49,7 @@ TEST(ClueText, ParseTable)
 TEST(ClueText, FormatThenParseGivesTheLengthsBack)
 {
     const ClueLine line = LineOf({ { 5, 1 }, { 1, 0 }, { 40, 3 } });
-    EXPECT_EQ(ParseClueNumbers(FormatClues(line)), (std::vector<int> { 5, 1, 40 }));
+    EXPECT_EQ(ParseClueNumbers(line.FormatClues()), (std::vector<int> { 5, 1, 40 }));
 }
 
 TEST(ClueText, StoreKeepsColoursOnlyWhenTheCountStays)
@@ -70,6 +70,6 @@ TEST(ClueText, StoreKeepsColoursOnlyWhenTheCountStays)
     for (const Case &c : cases) {
         ClueLine line = c.before;
         StoreClueNumbers(line, c.numbers);
-        EXPECT_EQ(line, c.after) << FormatClues(c.before) << " <- " << FormatClues(c.after);
+        EXPECT_EQ(line, c.after) << c.before.FormatClues() << " <- " << c.after.FormatClues();
     }
 }
