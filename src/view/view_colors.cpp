@@ -13,7 +13,7 @@ void CKelmoraView::OnUsedColors()
         dlg.m_listColors.m_pPalette = &m_pFrame->Palette();
     // Every registered colour may be in use somewhere, so deleting one asks once more.
     for (ColorRef color : m_pDoc->m_puzzle.colors)
-        dlg.m_entries.push_back({color, true});
+        dlg.m_entries.push_back({ color, true });
     if (dlg.exec() != QDialog::Accepted || !CanEdit())
         return;
     m_pDoc->SetModifiedFlag(true);

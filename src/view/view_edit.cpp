@@ -50,16 +50,16 @@ bool CKelmoraView::OnKeyDown(int nKey, bool bShift)
         OnZoomIn();
         return true;
     case Qt::Key_Left:
-        step = {-1, 0};
+        step = { -1, 0 };
         break;
     case Qt::Key_Up:
-        step = {0, -1};
+        step = { 0, -1 };
         break;
     case Qt::Key_Right:
-        step = {1, 0};
+        step = { 1, 0 };
         break;
     case Qt::Key_Down:
-        step = {0, 1};
+        step = { 0, 1 };
         break;
     default:
         return false;

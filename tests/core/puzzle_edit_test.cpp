@@ -46,10 +46,11 @@ TEST(PuzzleEdit, RemoveColorFromCells)
     };
     const Case cases[] = {
         // The deleted colour becomes undecided, higher ones close the gap, the states stay.
-        {1, {0, 1, 2, CELL_BLANK, CELL_UNDECIDED}, {0, CELL_UNDECIDED, 1, CELL_BLANK, CELL_UNDECIDED}},
-        {0, {0, 1, 2, 0}, {CELL_UNDECIDED, 0, 1, CELL_UNDECIDED}},
-        {2, {0, 1, 2, 3}, {0, 1, CELL_UNDECIDED, 2}},
-        {5, {0, 1, 2}, {0, 1, 2}},
+        { 1, { 0, 1, 2, CELL_BLANK, CELL_UNDECIDED },
+            { 0, CELL_UNDECIDED, 1, CELL_BLANK, CELL_UNDECIDED } },
+        { 0, { 0, 1, 2, 0 }, { CELL_UNDECIDED, 0, 1, CELL_UNDECIDED } },
+        { 2, { 0, 1, 2, 3 }, { 0, 1, CELL_UNDECIDED, 2 } },
+        { 5, { 0, 1, 2 }, { 0, 1, 2 } },
     };
     for (const Case &c : cases) {
         Puzzle p = RowOfCells(c.before);
@@ -68,16 +69,16 @@ TEST(PuzzleEdit, RemoveColorFromClues)
     };
     const Case cases[] = {
         // Clues of the deleted colour fall to colour 0, higher colours move down one.
-        {1, {0, 1, 2}, {0, 0, 1}},
-        {0, {0, 1, 2, 0}, {0, 0, 1, 0}},
-        {2, {2, 3, 1}, {0, 2, 1}},
-        {4, {0, 1, 2}, {0, 1, 2}},
-        {1, {}, {}},
+        { 1, { 0, 1, 2 }, { 0, 0, 1 } },
+        { 0, { 0, 1, 2, 0 }, { 0, 0, 1, 0 } },
+        { 2, { 2, 3, 1 }, { 0, 2, 1 } },
+        { 4, { 0, 1, 2 }, { 0, 1, 2 } },
+        { 1, {}, {} },
     };
     for (const Case &c : cases) {
         ClueLine line;
         for (int color : c.before)
-            line.push_back({3, color});
+            line.push_back({ 3, color });
         line.RemoveColor(c.index);
         EXPECT_EQ(ColorsOf(line), c.after) << "deleting " << c.index;
         for (const Clue &clue : line)

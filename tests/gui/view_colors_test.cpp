@@ -29,8 +29,8 @@ QPushButton *Button(QDialog &dlg, const char *name)
 void SelectEntry(CUsedColorsDlg &dlg, int index)
 {
     QListWidget &list = dlg.m_listColors;
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                      list.visualItemRect(list.item(index)).center());
+    QTest::mouseClick(
+        list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(index)).center());
 }
 
 // Presses add or change and answers the colour editor it opens with the slider positions.
@@ -58,12 +58,12 @@ EditorSeen RunEditor(CUsedColorsDlg &dlg, const char *button, int red, int green
 void BuildThreeColourPuzzle(Puzzle &p)
 {
     BuildUnevenPuzzle(p);
-    p.colors = {kBlack, kRed, kBlue};
-    const int codes[] = {0, 1, 2, CELL_BLANK, CELL_UNDECIDED, 1};
+    p.colors = { kBlack, kRed, kBlue };
+    const int codes[] = { 0, 1, 2, CELL_BLANK, CELL_UNDECIDED, 1 };
     for (int x = 0; x < 6; ++x)
         p.SetCell(x, 0, codes[x]);
-    p.lines[0] = {{1, 1}, {2, 2}};
-    p.lines[6 + 3] = {{2, 0}, {2, 1}};
+    p.lines[0] = { { 1, 1 }, { 2, 2 } };
+    p.lines[6 + 3] = { { 2, 0 }, { 2, 1 } };
 }
 
 } // namespace
@@ -94,7 +94,7 @@ private slots:
         BuildThreeColourPuzzle(f.doc.m_puzzle);
         f.Start();
         f.view.m_nCurColor = current;
-        MessageLog log({IDOK, IDOK});
+        MessageLog log({ IDOK, IDOK });
         std::vector<ColorEntry> offered;
         ModalAnswer<CUsedColorsDlg> answer([&](CUsedColorsDlg &dlg) {
             offered = dlg.m_entries;
@@ -105,23 +105,24 @@ private slots:
         f.view.OnUsedColors();
         QVERIFY(answer.Opened());
         // Every registered colour was offered, marked as in use.
-        const ColorRef registered[] = {kBlack, kRed, kBlue};
+        const ColorRef registered[] = { kBlack, kRed, kBlue };
         QCOMPARE(offered.size(), std::size_t(3));
         for (std::size_t i = 0; i < offered.size(); ++i) {
             QCOMPARE(offered[i].color, registered[i]);
             QVERIFY(offered[i].inUse);
         }
-        QCOMPARE(log.texts, (QStringList{U("この色は使われているにゃ！\n削除してもいいにょか？"),
-                                         U("ほんとに削除にてもいいんだにゃ？")}));
+        QCOMPARE(log.texts,
+            (QStringList { U("この色は使われているにゃ！\n削除してもいいにょか？"),
+                U("ほんとに削除にてもいいんだにゃ？") }));
 
         const Puzzle &p = f.doc.m_puzzle;
-        QCOMPARE(p.colors, (std::vector<ColorRef>{kBlack, kBlue}));
-        const int cellsAfter[] = {0, CELL_UNDECIDED, 1, CELL_BLANK, CELL_UNDECIDED,
-                                  CELL_UNDECIDED};
+        QCOMPARE(p.colors, (std::vector<ColorRef> { kBlack, kBlue }));
+        const int cellsAfter[]
+            = { 0, CELL_UNDECIDED, 1, CELL_BLANK, CELL_UNDECIDED, CELL_UNDECIDED };
         for (int x = 0; x < 6; ++x)
             QCOMPARE(p.Cell(x, 0), cellsAfter[x]);
-        QCOMPARE(p.lines[0], (ClueLine{{1, 0}, {2, 1}}));
-        QCOMPARE(p.lines[6 + 3], (ClueLine{{2, 0}, {2, 0}}));
+        QCOMPARE(p.lines[0], (ClueLine { { 1, 0 }, { 2, 1 } }));
+        QCOMPARE(p.lines[6 + 3], (ClueLine { { 2, 0 }, { 2, 0 } }));
         QCOMPARE(f.view.m_nCurColor, currentAfter);
         QVERIFY(f.doc.IsModified());
     }
@@ -148,8 +149,8 @@ private slots:
         QCOMPARE(added.caption, U("色追加だいあろぐ"));
         QCOMPARE(changed.caption, U("色設定だいあろぐ"));
         const QString exists = U("この色はもう登録されているにゃ！");
-        QCOMPARE(log.texts, (QStringList{exists, exists}));
-        QCOMPARE(log.kinds, (QList<MessageBoxKind>{MessageBoxKind::Ok, MessageBoxKind::Ok}));
+        QCOMPARE(log.texts, (QStringList { exists, exists }));
+        QCOMPARE(log.kinds, (QList<MessageBoxKind> { MessageBoxKind::Ok, MessageBoxKind::Ok }));
         QCOMPARE(ops, std::size_t(0));
         QVERIFY(f.doc.m_puzzle == before);
     }
@@ -174,8 +175,8 @@ private slots:
         const Puzzle before = f.doc.m_puzzle;
         f.view.OnUsedColors();
         QVERIFY(answer.Opened());
-        QCOMPARE(log.texts, (QStringList{U("ほんとに削除にてもいいんだにゃ？")}));
-        QCOMPARE(f.doc.m_puzzle.colors, (std::vector<ColorRef>{kBlack, kOrange, kBlue, kGreen}));
+        QCOMPARE(log.texts, (QStringList { U("ほんとに削除にてもいいんだにゃ？") }));
+        QCOMPARE(f.doc.m_puzzle.colors, (std::vector<ColorRef> { kBlack, kOrange, kBlue, kGreen }));
         QVERIFY(f.doc.m_puzzle.cells == before.cells);
         QVERIFY(f.doc.m_puzzle.lines == before.lines);
         QCOMPARE(f.view.m_nCurColor, 2);
@@ -225,9 +226,9 @@ private slots:
         QVERIFY(!okAfterDelete);
         QVERIFY(okAfterAdd);
         // Black went (its cell is undecided now), blue came.
-        QCOMPARE(f.doc.m_puzzle.colors, (std::vector<ColorRef>{kBlue}));
+        QCOMPARE(f.doc.m_puzzle.colors, (std::vector<ColorRef> { kBlue }));
         QCOMPARE(f.doc.m_puzzle.Cell(2, 2), CELL_UNDECIDED);
-        QCOMPARE(f.doc.m_puzzle.lines[0], (ClueLine{{1, 0}, {2, 0}}));
+        QCOMPARE(f.doc.m_puzzle.lines[0], (ClueLine { { 1, 0 }, { 2, 0 } }));
     }
 };
 

@@ -13,8 +13,8 @@
 // Centre of a view cell in viewport pixels.
 inline QPoint CellCentre(const CKelmoraView &v, int x, int y)
 {
-    const QPoint picture(x * v.m_sizeCell.cx + v.m_sizeCell.cx / 2,
-                         y * v.m_sizeCell.cy + v.m_sizeCell.cy / 2);
+    const QPoint picture(
+        x * v.m_sizeCell.cx + v.m_sizeCell.cx / 2, y * v.m_sizeCell.cy + v.m_sizeCell.cy / 2);
     return picture - v.ScrollPosition();
 }
 
@@ -26,7 +26,7 @@ inline void ClickCell(CKelmoraView &v, int x, int y, Qt::KeyboardModifiers mods 
 // A rectangle of view cells from its corners, both included.
 inline CellRect CellsBetween(int x0, int y0, int x1, int y1)
 {
-    return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1};
+    return { std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1 };
 }
 
 // Answers the next modal dialog of type D: the answer runs once the dialog is up, inside its

@@ -41,17 +41,17 @@ private slots:
         QTest::addColumn<QPoint>("cell");
         QTest::addColumn<int>("area");
         QTest::addColumn<CellPoint>("point");
-        QTest::newRow("column clue slot") << QPoint(L + 1, 1) << int(AREA_COLUMN_CLUES)
-                                          << CellPoint{1, 1};
-        QTest::newRow("row clue slot") << QPoint(1, T + 1) << int(AREA_ROW_CLUES)
-                                       << CellPoint{1, 1};
-        QTest::newRow("grid cell") << QPoint(L + 2, T + 2) << int(AREA_GRID) << CellPoint{2, 2};
-        QTest::newRow("last grid cell") << QPoint(L + 5, T + 3) << int(AREA_GRID)
-                                        << CellPoint{5, 3};
+        QTest::newRow("column clue slot")
+            << QPoint(L + 1, 1) << int(AREA_COLUMN_CLUES) << CellPoint { 1, 1 };
+        QTest::newRow("row clue slot")
+            << QPoint(1, T + 1) << int(AREA_ROW_CLUES) << CellPoint { 1, 1 };
+        QTest::newRow("grid cell") << QPoint(L + 2, T + 2) << int(AREA_GRID) << CellPoint { 2, 2 };
+        QTest::newRow("last grid cell")
+            << QPoint(L + 5, T + 3) << int(AREA_GRID) << CellPoint { 5, 3 };
         // A press on the corner block or beyond the picture leaves everything as it was.
-        QTest::newRow("corner block") << QPoint(1, 1) << -1 << CellPoint{};
-        QTest::newRow("right of the picture") << QPoint(L + 7, T + 1) << -1 << CellPoint{};
-        QTest::newRow("below the picture") << QPoint(L + 1, T + 5) << -1 << CellPoint{};
+        QTest::newRow("corner block") << QPoint(1, 1) << -1 << CellPoint {};
+        QTest::newRow("right of the picture") << QPoint(L + 7, T + 1) << -1 << CellPoint {};
+        QTest::newRow("below the picture") << QPoint(L + 1, T + 5) << -1 << CellPoint {};
     }
     void clickSelectsOneCell()
     {
@@ -90,26 +90,26 @@ private slots:
         QWidget *vp = f.view.viewport();
         QTest::mousePress(vp, Qt::LeftButton, {}, CellCentre(f.view, L + 1, T + 1));
         QTest::mouseMove(vp, CellCentre(f.view, L + 3, T + 2));
-        QCOMPARE(f.view.m_sel[AREA_GRID].anchor, (CellPoint{1, 1}));
-        QCOMPARE(f.view.m_sel[AREA_GRID].end, (CellPoint{3, 2}));
+        QCOMPARE(f.view.m_sel[AREA_GRID].anchor, (CellPoint { 1, 1 }));
+        QCOMPARE(f.view.m_sel[AREA_GRID].end, (CellPoint { 3, 2 }));
         QCOMPARE(f.view.m_rectHighlight, CellsBetween(L + 1, T + 1, L + 3, T + 2));
 
         // Far beyond the right and bottom edges, then over the column clues: the end stays on
         // the grid's last cell on each side.
         QTest::mouseMove(vp, QPoint(395, 295));
-        QCOMPARE(f.view.m_sel[AREA_GRID].end, (CellPoint{5, 3}));
+        QCOMPARE(f.view.m_sel[AREA_GRID].end, (CellPoint { 5, 3 }));
         QTest::mouseMove(vp, CellCentre(f.view, 0, 0));
-        QCOMPARE(f.view.m_sel[AREA_GRID].end, (CellPoint{0, 0}));
+        QCOMPARE(f.view.m_sel[AREA_GRID].end, (CellPoint { 0, 0 }));
         QCOMPARE(f.view.m_nArea, int(AREA_GRID));
         QTest::mouseRelease(vp, Qt::LeftButton, {}, CellCentre(f.view, L + 2, T + 3));
         QCOMPARE(f.view.m_rectHighlight, CellsBetween(L + 1, T + 1, L, T));
 
         // Without the capture a move changes nothing.
         QMouseEvent move(QEvent::MouseMove, QPointF(CellCentre(f.view, L + 4, T + 3)),
-                         QPointF(vp->mapToGlobal(CellCentre(f.view, L + 4, T + 3))),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QPointF(vp->mapToGlobal(CellCentre(f.view, L + 4, T + 3))), Qt::NoButton,
+            Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(vp, &move);
-        QCOMPARE(f.view.m_sel[AREA_GRID].end, (CellPoint{0, 0}));
+        QCOMPARE(f.view.m_sel[AREA_GRID].end, (CellPoint { 0, 0 }));
     }
 
     void shiftClickExtendsFromTheKeptAnchor()
@@ -122,8 +122,8 @@ private slots:
         ClickCell(f.view, L + 4, 0); // away to the column clues
         ClickCell(f.view, L + 3, T + 2, Qt::ShiftModifier);
         QCOMPARE(f.view.m_nArea, int(AREA_GRID));
-        QCOMPARE(f.view.m_sel[AREA_GRID].anchor, (CellPoint{1, 1}));
-        QCOMPARE(f.view.m_sel[AREA_GRID].end, (CellPoint{3, 2}));
+        QCOMPARE(f.view.m_sel[AREA_GRID].anchor, (CellPoint { 1, 1 }));
+        QCOMPARE(f.view.m_sel[AREA_GRID].end, (CellPoint { 3, 2 }));
         QCOMPARE(f.view.m_rectHighlight, CellsBetween(L + 1, T + 1, L + 3, T + 2));
 
         // F fills exactly that rectangle with the current colour.
@@ -146,28 +146,30 @@ private slots:
         const Qt::Key left = Qt::Key_Left, right = Qt::Key_Right, up = Qt::Key_Up,
                       down = Qt::Key_Down;
         QTest::newRow("Shift+Right grows by one cell")
-            << int(AREA_GRID) << CellPoint{2, 1} << QList<KeyPress>{{right, true}}
-            << CellPoint{2, 1} << CellPoint{3, 1};
+            << int(AREA_GRID) << CellPoint { 2, 1 } << QList<KeyPress> { { right, true } }
+            << CellPoint { 2, 1 } << CellPoint { 3, 1 };
         QTest::newRow("then Right collapses onto the old end")
-            << int(AREA_GRID) << CellPoint{2, 1} << QList<KeyPress>{{right, true}, {right, false}}
-            << CellPoint{3, 1} << CellPoint{3, 1};
+            << int(AREA_GRID) << CellPoint { 2, 1 }
+            << QList<KeyPress> { { right, true }, { right, false } } << CellPoint { 3, 1 }
+            << CellPoint { 3, 1 };
         QTest::newRow("Left at the left edge")
-            << int(AREA_GRID) << CellPoint{0, 2} << QList<KeyPress>{{left, false}}
-            << CellPoint{0, 2} << CellPoint{0, 2};
+            << int(AREA_GRID) << CellPoint { 0, 2 } << QList<KeyPress> { { left, false } }
+            << CellPoint { 0, 2 } << CellPoint { 0, 2 };
         QTest::newRow("Shift+Down at the bottom edge")
-            << int(AREA_GRID) << CellPoint{1, 3} << QList<KeyPress>{{down, true}}
-            << CellPoint{1, 3} << CellPoint{1, 3};
+            << int(AREA_GRID) << CellPoint { 1, 3 } << QList<KeyPress> { { down, true } }
+            << CellPoint { 1, 3 } << CellPoint { 1, 3 };
         QTest::newRow("Up through the column clue slots")
-            << int(AREA_COLUMN_CLUES) << CellPoint{2, 1}
-            << QList<KeyPress>{{up, false}, {up, false}} << CellPoint{2, 0} << CellPoint{2, 0};
+            << int(AREA_COLUMN_CLUES) << CellPoint { 2, 1 }
+            << QList<KeyPress> { { up, false }, { up, false } } << CellPoint { 2, 0 }
+            << CellPoint { 2, 0 };
         QTest::newRow("Shift+Left across the row clue slots")
-            << int(AREA_ROW_CLUES) << CellPoint{2, 0}
-            << QList<KeyPress>{{left, true}, {left, true}, {left, true}} << CellPoint{2, 0}
-            << CellPoint{0, 0};
+            << int(AREA_ROW_CLUES) << CellPoint { 2, 0 }
+            << QList<KeyPress> { { left, true }, { left, true }, { left, true } }
+            << CellPoint { 2, 0 } << CellPoint { 0, 0 };
         QTest::newRow("Shift+Up, Shift+Right, then Down")
-            << int(AREA_GRID) << CellPoint{3, 2}
-            << QList<KeyPress>{{up, true}, {right, true}, {down, false}} << CellPoint{3, 3}
-            << CellPoint{3, 3};
+            << int(AREA_GRID) << CellPoint { 3, 2 }
+            << QList<KeyPress> { { up, true }, { right, true }, { down, false } }
+            << CellPoint { 3, 3 } << CellPoint { 3, 3 };
     }
     void arrowKeys()
     {
@@ -180,7 +182,7 @@ private slots:
         BuildUnevenPuzzle(f.doc.m_puzzle);
         f.Start();
         f.view.m_nArea = area;
-        f.view.m_sel[area] = {start, start};
+        f.view.m_sel[area] = { start, start };
         for (const KeyPress &k : keys)
             QTest::keyClick(&f.view, k.key, k.shift ? Qt::ShiftModifier : Qt::NoModifier);
         QCOMPARE(f.view.m_sel[area].anchor, anchor);
@@ -212,7 +214,7 @@ private slots:
         table.UpdateAll();
         QVERIFY(editNumbers.isEnabled());
 
-        const int expected[] = {AREA_ROW_CLUES, AREA_GRID, AREA_COLUMN_CLUES, AREA_ROW_CLUES};
+        const int expected[] = { AREA_ROW_CLUES, AREA_GRID, AREA_COLUMN_CLUES, AREA_ROW_CLUES };
         for (int area : expected) {
             QTest::keyClick(pView, Qt::Key_Tab);
             QCOMPARE(pView->m_nArea, area);
@@ -222,7 +224,7 @@ private slots:
             QCOMPARE(editNumbers.isEnabled(), area != AREA_GRID);
         }
         // Each area came back with the selection it kept.
-        QCOMPARE(pView->m_sel[AREA_ROW_CLUES].anchor, (CellPoint{L - 1, 0}));
+        QCOMPARE(pView->m_sel[AREA_ROW_CLUES].anchor, (CellPoint { L - 1, 0 }));
     }
 
     void movingTheEndScrollsItIntoView()
@@ -232,7 +234,7 @@ private slots:
         BuildUnevenPuzzle(f.doc.m_puzzle);
         f.Start();
         f.view.m_nArea = AREA_GRID;
-        f.view.m_sel[AREA_GRID] = {{0, 0}, {0, 0}};
+        f.view.m_sel[AREA_GRID] = { { 0, 0 }, { 0, 0 } };
         QCOMPARE(f.view.ScrollPosition(), QPoint(0, 0));
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(&f.view, Qt::Key_Right);
@@ -241,7 +243,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(&f.view, Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(f.view.ScrollPosition(), QPoint(112 - 64, 96 - 64));
-        QCOMPARE(f.view.m_sel[AREA_GRID].end, (CellPoint{3, 3}));
+        QCOMPARE(f.view.m_sel[AREA_GRID].end, (CellPoint { 3, 3 }));
         // Tab to the column clues: their slot (0, 1) is view cell (3, 1), 16 pixels above the
         // window, so the view scrolls up by exactly that.
         QTest::keyClick(&f.view, Qt::Key_Tab);
@@ -260,11 +262,11 @@ private slots:
     {
         QTest::addColumn<bool>("solving");
         QTest::addColumn<QString>("action");
-        for (bool solving : {true, false}) {
+        for (bool solving : { true, false }) {
             const char *state = solving ? "solving" : "empty puzzle";
-            for (const char *action : {"arrow", "shift-arrow", "tab", "click", "drag", "space",
-                                       "enter", "digit", "F", "OnColorSet", "OnUsedColors",
-                                       "OnEditNumbers", "FillSelection"})
+            for (const char *action :
+                { "arrow", "shift-arrow", "tab", "click", "drag", "space", "enter", "digit", "F",
+                    "OnColorSet", "OnUsedColors", "OnEditNumbers", "FillSelection" })
                 QTest::addRow("%s: %s", state, action) << solving << QString::fromLatin1(action);
         }
     }
@@ -276,10 +278,10 @@ private slots:
         if (solving)
             BuildUnevenPuzzle(f.doc.m_puzzle);
         else
-            BuildPuzzle(f.doc.m_puzzle, 0, 0, {}, {MakeColorRef(0, 0, 0)});
+            BuildPuzzle(f.doc.m_puzzle, 0, 0, {}, { MakeColorRef(0, 0, 0) });
         f.Start();
         f.view.m_nArea = AREA_GRID;
-        f.view.m_sel[AREA_GRID] = {{1, 1}, {1, 1}};
+        f.view.m_sel[AREA_GRID] = { { 1, 1 }, { 1, 1 } };
         f.view.m_rectHighlight = f.view.GetSelectionRect();
         f.view.m_nCurColor = 0;
         if (solving) {
@@ -338,10 +340,10 @@ private slots:
             return;
         // Zooming is still allowed while the worker runs.
         QTest::keyClick(&v, Qt::Key_PageDown);
-        QCOMPARE(v.m_sizeCell, (Extent{20, 20}));
+        QCOMPARE(v.m_sizeCell, (Extent { 20, 20 }));
         QTest::keyClick(&v, Qt::Key_PageUp);
         QTest::keyClick(&v, Qt::Key_PageUp);
-        QCOMPARE(v.m_sizeCell, (Extent{12, 12}));
+        QCOMPARE(v.m_sizeCell, (Extent { 12, 12 }));
         // Still running: none of the above could have been done after the worker ended.
         QVERIFY(v.IsSolving());
     }

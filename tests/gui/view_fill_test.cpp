@@ -20,7 +20,7 @@ constexpr ColorRef kBlue = MakeColorRef(0, 0, 255);
 void BuildColouredPuzzle(Puzzle &p)
 {
     BuildUnevenPuzzle(p);
-    p.colors = {kBlack, kRed, kBlue};
+    p.colors = { kBlack, kRed, kBlue };
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x)
             p.SetCell(x, y, 2);
@@ -37,8 +37,8 @@ void FillCells(Puzzle &p, CellPoint a, CellPoint b, int code)
 void ChooseEntry(CColorSelectDlg &dlg, int index)
 {
     QListWidget &list = dlg.m_listColors;
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                      list.visualItemRect(list.item(index)).center());
+    QTest::mouseClick(
+        list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(index)).center());
     dlg.findChild<QPushButton *>(QStringLiteral("IDOK"))->click();
 }
 
@@ -56,21 +56,25 @@ struct FillCase
 const std::vector<FillCase> &DialogCases()
 {
     static const std::vector<FillCase> cases = {
-        {"grid, first entry: undecided", AREA_GRID, {{1, 1}, {2, 3}}, 0, CELL_UNDECIDED,
-         [](Puzzle &p) { FillCells(p, {1, 1}, {2, 3}, CELL_UNDECIDED); }},
-        {"grid, second entry: blank", AREA_GRID, {{4, 0}, {3, 2}}, 1, CELL_BLANK,
-         [](Puzzle &p) { FillCells(p, {3, 0}, {4, 2}, CELL_BLANK); }},
-        {"grid, fourth entry: colour 1", AREA_GRID, {{0, 0}, {0, 0}}, 3, 1,
-         [](Puzzle &p) { p.SetCell(0, 0, 1); }},
+        { "grid, first entry: undecided", AREA_GRID, { { 1, 1 }, { 2, 3 } }, 0, CELL_UNDECIDED,
+            [](Puzzle &p) {
+                FillCells(p, { 1, 1 }, { 2, 3 }, CELL_UNDECIDED);
+            } },
+        { "grid, second entry: blank", AREA_GRID, { { 4, 0 }, { 3, 2 } }, 1, CELL_BLANK,
+            [](Puzzle &p) {
+                FillCells(p, { 3, 0 }, { 4, 2 }, CELL_BLANK);
+            } },
+        { "grid, fourth entry: colour 1", AREA_GRID, { { 0, 0 }, { 0, 0 } }, 3, 1,
+            [](Puzzle &p) { p.SetCell(0, 0, 1); } },
         // Column 0 shows its two clues in both slot rows; column 2 its one clue next to the grid.
-        {"column clues, entry 1", AREA_COLUMN_CLUES, {{0, 0}, {2, 1}}, 1, 1,
-         [](Puzzle &p) {
-             p.lines[0][0].color = 1;
-             p.lines[0][1].color = 1;
-             p.lines[2][0].color = 1;
-         }},
-        {"row clues, entry 2", AREA_ROW_CLUES, {{2, 1}, {2, 1}}, 2, 2,
-         [](Puzzle &p) { p.lines[6 + 1][0].color = 2; }},
+        { "column clues, entry 1", AREA_COLUMN_CLUES, { { 0, 0 }, { 2, 1 } }, 1, 1,
+            [](Puzzle &p) {
+                p.lines[0][0].color = 1;
+                p.lines[0][1].color = 1;
+                p.lines[2][0].color = 1;
+            } },
+        { "row clues, entry 2", AREA_ROW_CLUES, { { 2, 1 }, { 2, 1 } }, 2, 2,
+            [](Puzzle &p) { p.lines[6 + 1][0].color = 2; } },
     };
     return cases;
 }
@@ -105,10 +109,10 @@ private slots:
             QTest::keyClick(&f.view, Qt::Key_Space);
 
             QVERIFY2(answer.Opened(), c.name);
-            const std::vector<ColorRef> colours = {kBlack, kRed, kBlue};
+            const std::vector<ColorRef> colours = { kBlack, kRed, kBlue };
             std::vector<ColorRef> listed = colours;
             if (c.area == AREA_GRID)
-                listed.insert(listed.begin(), {COLORREF_UNDECIDED, COLORREF_BLANK});
+                listed.insert(listed.begin(), { COLORREF_UNDECIDED, COLORREF_BLANK });
             QVERIFY2(shown == listed, c.name);
             QVERIFY2(selectedAtStart == 0, c.name);
             QVERIFY2(f.doc.m_puzzle == expected, c.name);
@@ -123,7 +127,7 @@ private slots:
         BuildColouredPuzzle(f.doc.m_puzzle);
         f.Start();
         f.view.m_nArea = AREA_GRID;
-        f.view.m_sel[AREA_GRID] = {{0, 0}, {5, 3}};
+        f.view.m_sel[AREA_GRID] = { { 0, 0 }, { 5, 3 } };
         f.view.m_nCurColor = 1;
         const Puzzle before = f.doc.m_puzzle;
         ModalAnswer<CColorSelectDlg> answer([](CColorSelectDlg &dlg) {
@@ -150,29 +154,33 @@ private slots:
             std::function<void(Puzzle &)> expect; // empty: nothing may change
         };
         const Case cases[] = {
-            {"grid rectangle", AREA_GRID, {{5, 3}, {2, 1}}, 0,
-             [](Puzzle &p) { FillCells(p, {2, 1}, {5, 3}, 0); }},
-            {"grid rectangle, blank", AREA_GRID, {{0, 2}, {1, 3}}, CELL_BLANK,
-             [](Puzzle &p) { FillCells(p, {0, 2}, {1, 3}, CELL_BLANK); }},
+            { "grid rectangle", AREA_GRID, { { 5, 3 }, { 2, 1 } }, 0,
+                [](Puzzle &p) {
+                    FillCells(p, { 2, 1 }, { 5, 3 }, 0);
+                } },
+            { "grid rectangle, blank", AREA_GRID, { { 0, 2 }, { 1, 3 } }, CELL_BLANK,
+                [](Puzzle &p) {
+                    FillCells(p, { 0, 2 }, { 1, 3 }, CELL_BLANK);
+                } },
             // Columns 0..2, both slot rows: column 1 has no clue, column 2 only the lower slot.
-            {"column clues over empty slots", AREA_COLUMN_CLUES, {{0, 0}, {2, 1}}, 2,
-             [](Puzzle &p) {
-                 p.lines[0][0].color = 2;
-                 p.lines[0][1].color = 2;
-                 p.lines[2][0].color = 2;
-             }},
+            { "column clues over empty slots", AREA_COLUMN_CLUES, { { 0, 0 }, { 2, 1 } }, 2,
+                [](Puzzle &p) {
+                    p.lines[0][0].color = 2;
+                    p.lines[0][1].color = 2;
+                    p.lines[2][0].color = 2;
+                } },
             // Slot columns 0..1 of every row: row 0 shows clues 0 and 1 there, row 3 its
             // first clue in slot 1, rows 1 and 2 nothing.
-            {"row clues over empty slots", AREA_ROW_CLUES, {{0, 0}, {1, 3}}, 1,
-             [](Puzzle &p) {
-                 p.lines[6 + 0][0].color = 1;
-                 p.lines[6 + 0][1].color = 1;
-                 p.lines[6 + 3][0].color = 1;
-             }},
-            {"blank refused in the column clues", AREA_COLUMN_CLUES, {{0, 0}, {5, 1}},
-             CELL_BLANK, {}},
-            {"undecided refused in the row clues", AREA_ROW_CLUES, {{0, 0}, {2, 3}},
-             CELL_UNDECIDED, {}},
+            { "row clues over empty slots", AREA_ROW_CLUES, { { 0, 0 }, { 1, 3 } }, 1,
+                [](Puzzle &p) {
+                    p.lines[6 + 0][0].color = 1;
+                    p.lines[6 + 0][1].color = 1;
+                    p.lines[6 + 3][0].color = 1;
+                } },
+            { "blank refused in the column clues", AREA_COLUMN_CLUES, { { 0, 0 }, { 5, 1 } },
+                CELL_BLANK, {} },
+            { "undecided refused in the row clues", AREA_ROW_CLUES, { { 0, 0 }, { 2, 3 } },
+                CELL_UNDECIDED, {} },
         };
         for (const Case &c : cases) {
             ViewFixture f;

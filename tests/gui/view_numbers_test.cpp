@@ -60,8 +60,8 @@ struct Step
 
 Step Look(CNumberInputDlg &dlg, const CKelmoraView &view)
 {
-    return {Label(dlg), Field(dlg)->text(), view.m_rectHighlight,
-            Button(dlg, "IDC_PREV_LINE")->isEnabled(), Button(dlg, "IDC_NEXT_LINE")->isEnabled()};
+    return { Label(dlg), Field(dlg)->text(), view.m_rectHighlight,
+        Button(dlg, "IDC_PREV_LINE")->isEnabled(), Button(dlg, "IDC_NEXT_LINE")->isEnabled() };
 }
 
 } // namespace
@@ -83,15 +83,15 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("buttons");
         QTest::addColumn<ClueLine>("stored");
-        QTest::newRow("7 in column 3") << int(AREA_COLUMN_CLUES) << CellPoint{2, 1} << 7
-                                       << U("左から3番目の列の数値(&V):")
-                                       << U("左の列(&P)|右の列(&N)") << ClueLine{{7, 0}};
+        QTest::newRow("7 in column 3")
+            << int(AREA_COLUMN_CLUES) << CellPoint { 2, 1 } << 7 << U("左から3番目の列の数値(&V):")
+            << U("左の列(&P)|右の列(&N)") << ClueLine { { 7, 0 } };
         QTest::newRow("0 in row 1 leaves it empty")
-            << int(AREA_ROW_CLUES) << CellPoint{1, 0} << 0 << U("上から1番目の行の数値(&V):")
-            << U("上の行(&P)|下の行(&N)") << ClueLine{};
-        QTest::newRow("9 in row 4") << int(AREA_ROW_CLUES) << CellPoint{2, 3} << 9
-                                    << U("上から4番目の行の数値(&V):")
-                                    << U("上の行(&P)|下の行(&N)") << ClueLine{{9, 0}};
+            << int(AREA_ROW_CLUES) << CellPoint { 1, 0 } << 0 << U("上から1番目の行の数値(&V):")
+            << U("上の行(&P)|下の行(&N)") << ClueLine {};
+        QTest::newRow("9 in row 4")
+            << int(AREA_ROW_CLUES) << CellPoint { 2, 3 } << 9 << U("上から4番目の行の数値(&V):")
+            << U("上の行(&P)|下の行(&N)") << ClueLine { { 9, 0 } };
     }
     void typedDigitOpensTheDialog()
     {
@@ -105,7 +105,7 @@ private slots:
         BuildUnevenPuzzle(f.doc.m_puzzle);
         f.Start();
         f.view.m_nArea = area;
-        f.view.m_sel[area] = {anchor, anchor};
+        f.view.m_sel[area] = { anchor, anchor };
         const bool column = area == AREA_COLUMN_CLUES;
         const int line = column ? anchor.x : anchor.y;
 
@@ -116,8 +116,8 @@ private slots:
         ModalAnswer<CNumberInputDlg> answer([&](CNumberInputDlg &dlg) {
             caption = dlg.windowTitle();
             shownLabel = Label(dlg);
-            shownButtons = Button(dlg, "IDC_PREV_LINE")->text() + '|'
-                + Button(dlg, "IDC_NEXT_LINE")->text();
+            shownButtons
+                = Button(dlg, "IDC_PREV_LINE")->text() + '|' + Button(dlg, "IDC_NEXT_LINE")->text();
             text = Field(dlg)->text();
             caret = Field(dlg)->cursorPosition();
             selected = Field(dlg)->hasSelectedText();
@@ -143,8 +143,8 @@ private slots:
         const int newL = f.view.m_sizeClueArea.cx;
         const int newT = f.view.m_sizeClueArea.cy;
         QCOMPARE(f.view.m_rectHighlight,
-                 column ? CellsBetween(newL + line, 0, newL + line, newT - 1)
-                        : CellsBetween(0, newT + line, newL - 1, newT + line));
+            column ? CellsBetween(newL + line, 0, newL + line, newT - 1)
+                   : CellsBetween(0, newT + line, newL - 1, newT + line));
     }
 
     void enterShowsTheCluesAndCancelKeepsThem()
@@ -164,15 +164,15 @@ private slots:
         });
         QTest::keyClick(&f.view, Qt::Key_Return);
         QVERIFY(answer.Opened());
-        const Step expected{U("左から1番目の列の数値(&V):"), QStringLiteral("1, 2"),
-                            CellsBetween(L, 0, L, T - 1), false, true};
+        const Step expected { U("左から1番目の列の数値(&V):"), QStringLiteral("1, 2"),
+            CellsBetween(L, 0, L, T - 1), false, true };
         QVERIFY(seen == expected);
         QVERIFY(selectedAll);
         QVERIFY(f.doc.m_puzzle == before);
         QVERIFY(!f.doc.IsModified());
         QCOMPARE(f.view.m_rectHighlight, CellsBetween(L, 0, L, T - 1));
-        QCOMPARE(f.view.m_sel[AREA_COLUMN_CLUES].anchor, (CellPoint{0, 0}));
-        QCOMPARE(f.view.m_sel[AREA_COLUMN_CLUES].end, (CellPoint{0, T - 1}));
+        QCOMPARE(f.view.m_sel[AREA_COLUMN_CLUES].anchor, (CellPoint { 0, 0 }));
+        QCOMPARE(f.view.m_sel[AREA_COLUMN_CLUES].end, (CellPoint { 0, T - 1 }));
     }
 
     // Same count: the clues keep their colours; another count: all colour 0.
@@ -180,13 +180,14 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<ClueLine>("stored");
-        QTest::newRow("2, 3 keeps red and blue") << "2, 3" << ClueLine{{2, 1}, {3, 2}};
-        QTest::newRow("2 3 - separators") << "2-3" << ClueLine{{2, 1}, {3, 2}};
-        QTest::newRow("2, 3, 1 makes colour 0") << "2, 3, 1" << ClueLine{{2, 0}, {3, 0}, {1, 0}};
-        QTest::newRow("zeros dropped") << "0, 5, 0" << ClueLine{{5, 0}};
-        QTest::newRow("empty text empties the line") << "" << ClueLine{};
+        QTest::newRow("2, 3 keeps red and blue") << "2, 3" << ClueLine { { 2, 1 }, { 3, 2 } };
+        QTest::newRow("2 3 - separators") << "2-3" << ClueLine { { 2, 1 }, { 3, 2 } };
+        QTest::newRow("2, 3, 1 makes colour 0")
+            << "2, 3, 1" << ClueLine { { 2, 0 }, { 3, 0 }, { 1, 0 } };
+        QTest::newRow("zeros dropped") << "0, 5, 0" << ClueLine { { 5, 0 } };
+        QTest::newRow("empty text empties the line") << "" << ClueLine {};
         QTest::newRow("a long digit run saturates")
-            << "123456789012345678901234567890, 2" << ClueLine{{CLUE_LENGTH_MAX, 1}, {2, 2}};
+            << "123456789012345678901234567890, 2" << ClueLine { { CLUE_LENGTH_MAX, 1 }, { 2, 2 } };
     }
     void storingKeepsColoursOnlyForTheSameCount()
     {
@@ -194,9 +195,9 @@ private slots:
         QFETCH(ClueLine, stored);
         ViewFixture f;
         BuildUnevenPuzzle(f.doc.m_puzzle);
-        f.doc.m_puzzle.colors = {MakeColorRef(0, 0, 0), MakeColorRef(255, 0, 0),
-                                 MakeColorRef(0, 0, 255)};
-        f.doc.m_puzzle.lines[0] = {{4, 1}, {1, 2}}; // column 0: 4 red, 1 blue
+        f.doc.m_puzzle.colors
+            = { MakeColorRef(0, 0, 0), MakeColorRef(255, 0, 0), MakeColorRef(0, 0, 255) };
+        f.doc.m_puzzle.lines[0] = { { 4, 1 }, { 1, 2 } }; // column 0: 4 red, 1 blue
         f.Start();
         ModalAnswer<CNumberInputDlg> answer([&](CNumberInputDlg &dlg) {
             Retype(dlg, typed);
@@ -232,25 +233,25 @@ private slots:
         QTest::keyClick(&f.view, Qt::Key_Enter);
         QVERIFY(answer.Opened());
         const std::vector<Step> expected = {
-            {U("左から4番目の列の数値(&V):"), QStringLiteral("1, 1"),
-             CellsBetween(L + 3, 0, L + 3, 1), true, true},
-            {U("左から5番目の列の数値(&V):"), QStringLiteral("2"), CellsBetween(L + 4, 0, L + 4, 1),
-             true, true},
-            {U("左から6番目の列の数値(&V):"), QString(), CellsBetween(L + 5, 0, L + 5, 1), true,
-             false},
-            {U("左から5番目の列の数値(&V):"), QStringLiteral("5"), CellsBetween(L + 4, 0, L + 4, 2),
-             true, true},
+            { U("左から4番目の列の数値(&V):"), QStringLiteral("1, 1"),
+                CellsBetween(L + 3, 0, L + 3, 1), true, true },
+            { U("左から5番目の列の数値(&V):"), QStringLiteral("2"),
+                CellsBetween(L + 4, 0, L + 4, 1), true, true },
+            { U("左から6番目の列の数値(&V):"), QString(), CellsBetween(L + 5, 0, L + 5, 1), true,
+                false },
+            { U("左から5番目の列の数値(&V):"), QStringLiteral("5"),
+                CellsBetween(L + 4, 0, L + 4, 2), true, true },
         };
         QCOMPARE(steps.size(), expected.size());
         for (std::size_t i = 0; i < steps.size(); ++i)
             QVERIFY2(steps[i] == expected[i],
-                     qPrintable(QStringLiteral("step %1: %2 / %3").arg(i).arg(steps[i].label,
-                                                                          steps[i].text)));
+                qPrintable(
+                    QStringLiteral("step %1: %2 / %3").arg(i).arg(steps[i].label, steps[i].text)));
         const Puzzle &p = f.doc.m_puzzle;
-        QCOMPARE(p.lines[3], (ClueLine{{2, 0}, {2, 0}}));
-        QCOMPARE(p.lines[4], (ClueLine{{5, 0}}));
-        QCOMPARE(p.lines[5], (ClueLine{{1, 0}, {1, 0}, {1, 0}}));
-        QCOMPARE(f.view.m_sizeClueArea, (Extent{3, 3}));
+        QCOMPARE(p.lines[3], (ClueLine { { 2, 0 }, { 2, 0 } }));
+        QCOMPARE(p.lines[4], (ClueLine { { 5, 0 } }));
+        QCOMPARE(p.lines[5], (ClueLine { { 1, 0 }, { 1, 0 }, { 1, 0 } }));
+        QCOMPARE(f.view.m_sizeClueArea, (Extent { 3, 3 }));
         QCOMPARE(f.view.m_rectHighlight, CellsBetween(L + 4, 0, L + 4, 2));
     }
 
@@ -267,21 +268,23 @@ private slots:
             Retype(dlg, QStringLiteral("3"));
             Button(dlg, "IDC_PREV_LINE")->click();
             steps.push_back(Look(dlg, f.view));
-            buttons = Button(dlg, "IDC_PREV_LINE")->text() + '|'
-                + Button(dlg, "IDC_NEXT_LINE")->text();
+            buttons
+                = Button(dlg, "IDC_PREV_LINE")->text() + '|' + Button(dlg, "IDC_NEXT_LINE")->text();
             Button(dlg, "IDCANCEL")->click();
         });
         QTest::keyClick(&f.view, Qt::Key_Return);
         QVERIFY(answer.Opened());
         QCOMPARE(steps.size(), std::size_t(2));
-        QVERIFY(steps[0] == (Step{U("上から2番目の行の数値(&V):"), QStringLiteral("4"),
-                                  CellsBetween(0, T + 1, L - 1, T + 1), true, true}));
-        QVERIFY(steps[1] == (Step{U("上から1番目の行の数値(&V):"), QStringLiteral("1, 1, 1"),
-                                  CellsBetween(0, T, L - 1, T), false, true}));
+        QVERIFY(steps[0]
+            == (Step { U("上から2番目の行の数値(&V):"), QStringLiteral("4"),
+                CellsBetween(0, T + 1, L - 1, T + 1), true, true }));
+        QVERIFY(steps[1]
+            == (Step { U("上から1番目の行の数値(&V):"), QStringLiteral("1, 1, 1"),
+                CellsBetween(0, T, L - 1, T), false, true }));
         QCOMPARE(buttons, U("上の行(&P)|下の行(&N)"));
         // Row 2 was stored by the walk; Cancel on row 1 kept it.
-        QCOMPARE(f.doc.m_puzzle.lines[6 + 1], (ClueLine{{3, 0}}));
-        QCOMPARE(f.doc.m_puzzle.lines[6 + 0], (ClueLine{{1, 0}, {1, 0}, {1, 0}}));
+        QCOMPARE(f.doc.m_puzzle.lines[6 + 1], (ClueLine { { 3, 0 } }));
+        QCOMPARE(f.doc.m_puzzle.lines[6 + 0], (ClueLine { { 1, 0 }, { 1, 0 }, { 1, 0 } }));
     }
 
     void enterAndDigitsDoNothingInTheGrid()
