@@ -75,8 +75,8 @@ int SlowestPhase(const Puzzle &original, Puzzle &before)
         const Puzzle start = puzzle;
         const auto t0 = std::chrono::steady_clock::now();
         r = RunPhase(phase, puzzle, nullptr);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const double seconds
+            = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         if (seconds > slowest) {
             slowest = seconds;
             slowestPhase = phase;
@@ -97,7 +97,7 @@ void StopLatency(benchmark::State &state, const Puzzle &original)
         Puzzle puzzle = before;
         ManualResetEvent stop(false);
         ManualResetEvent done(false);
-        SolverRequest request {phase, &stop, &done, nullptr, &puzzle};
+        SolverRequest request { phase, &stop, &done, nullptr, &puzzle };
         std::thread worker = StartSolverThread(&request);
         std::this_thread::sleep_for(delay);
         const auto t0 = std::chrono::steady_clock::now();
@@ -117,14 +117,14 @@ std::vector<std::pair<std::string, Puzzle>> LoadSharedPuzzles()
         if (entry.path().extension() != ".kmr")
             continue;
         std::ifstream in(entry.path(), std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                              std::istreambuf_iterator<char>());
+        const std::vector<std::uint8_t> bytes(
+            (std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         Puzzle puzzle;
         if (LoadPuzzle(bytes.data(), bytes.size(), puzzle) == LoadError::None)
             puzzles.emplace_back(entry.path().stem().string(), std::move(puzzle));
     }
     std::sort(puzzles.begin(), puzzles.end(),
-              [](const auto &a, const auto &b) { return a.first < b.first; });
+        [](const auto &a, const auto &b) { return a.first < b.first; });
     return puzzles;
 }
 
@@ -135,14 +135,14 @@ int main(int argc, char **argv)
     static const auto puzzles = LoadSharedPuzzles();
     for (const auto &[name, puzzle] : puzzles) {
         const Puzzle *p = &puzzle;
-        benchmark::RegisterBenchmark(("Phases0to3/" + name).c_str(),
-                                     [p](benchmark::State &s) { PhasesZeroToThree(s, *p); })
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("WholeChain/" + name).c_str(),
-                                     [p](benchmark::State &s) { WholeChain(s, *p); })
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("StopLatency/" + name).c_str(),
-                                     [p](benchmark::State &s) { StopLatency(s, *p); })
+        benchmark::RegisterBenchmark(("Phases0to3/" + name).c_str(), [p](benchmark::State &s) {
+            PhasesZeroToThree(s, *p);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("WholeChain/" + name).c_str(), [p](benchmark::State &s) {
+            WholeChain(s, *p);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            ("StopLatency/" + name).c_str(), [p](benchmark::State &s) { StopLatency(s, *p); })
             ->Arg(2000)
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);

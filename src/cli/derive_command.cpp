@@ -15,19 +15,19 @@ namespace {
 // The grid still has undecided cells: nothing to derive from.
 constexpr int EXIT_DERIVE_REFUSED = 1;
 
-constexpr const char *REFUSAL_TEXT =
-    "未確定ピクセルがあったら逆解析できるかいな、おっさん\n（って、誰がおっさんやねん…）";
+constexpr const char *REFUSAL_TEXT
+    = "未確定ピクセルがあったら逆解析できるかいな、おっさん\n（って、誰がおっさんやねん…）";
 
 // Writes the bytes beside the target first and renames them over it, so a failed write never
 // leaves a damaged file behind.
-bool WriteFileAtomically(const std::string &path, const std::vector<std::uint8_t> &bytes,
-                         std::string &error)
+bool WriteFileAtomically(
+    const std::string &path, const std::vector<std::uint8_t> &bytes, std::string &error)
 {
     const std::string partial = path + ".part";
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char *>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
+            static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
             std::error_code ignored;

@@ -11,8 +11,8 @@ CandidateCoding::CandidateCoding(const Puzzle &puzzle)
     : m_colorCount(static_cast<int>(puzzle.colors.size()))
 {
     m_valueRadix = std::max<CandidateCode>(1000, static_cast<CandidateCode>(m_colorCount) + 1);
-    m_columnRadix =
-        m_valueRadix * std::max<CandidateCode>(1000, static_cast<CandidateCode>(puzzle.height));
+    m_columnRadix
+        = m_valueRadix * std::max<CandidateCode>(1000, static_cast<CandidateCode>(puzzle.height));
 }
 
 int CandidateCoding::CellCodeOf(CandidateCode code) const
@@ -22,8 +22,7 @@ int CandidateCoding::CellCodeOf(CandidateCode code) const
 }
 
 SolverResult CollectCandidates(const Puzzle &puzzle, const ManualResetEvent *stopEvent,
-                               std::vector<CandidateCode> &codes, std::vector<double> *scores,
-                               bool withBlank)
+    std::vector<CandidateCode> &codes, std::vector<double> *scores, bool withBlank)
 {
     const CandidateCoding coding(puzzle);
     const int colorCount = static_cast<int>(puzzle.colors.size());
@@ -31,7 +30,7 @@ SolverResult CollectCandidates(const Puzzle &puzzle, const ManualResetEvent *sto
     LineCells current;
     LineCounts counts;
 
-    for (const bool isColumn : {true, false}) {
+    for (const bool isColumn : { true, false }) {
         YieldTimeSlice();
         const int lineCount = isColumn ? puzzle.width : puzzle.height;
         const int length = LineLength(puzzle, isColumn);

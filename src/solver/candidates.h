@@ -52,5 +52,4 @@ private:
 // SOLVE_STOPPED, or SOLVE_CONTRADICTION when a line's clues need more cells than it has or a
 // line with undecided cells has no fitting arrangement. Reads the puzzle only.
 SolverResult CollectCandidates(const Puzzle &puzzle, const ManualResetEvent *stopEvent,
-                               std::vector<CandidateCode> &codes, std::vector<double> *scores,
-                               bool withBlank);
+    std::vector<CandidateCode> &codes, std::vector<double> *scores, bool withBlank);

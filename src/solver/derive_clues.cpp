@@ -15,7 +15,7 @@ bool HasUndecidedCell(const Puzzle &puzzle)
 void DeriveClues(Puzzle &puzzle)
 {
     LineCells cells;
-    for (const bool isColumn : {true, false}) {
+    for (const bool isColumn : { true, false }) {
         const int lineCount = isColumn ? puzzle.width : puzzle.height;
         for (int index = 0; index < lineCount; ++index) {
             ReadLine(isColumn, index, puzzle, cells);

@@ -34,7 +34,8 @@ class CountTable
 {
 public:
     CountTable(std::size_t rows, std::size_t length)
-        : m_width(length + 2), m_values(rows * m_width, 0)
+        : m_width(length + 2)
+        , m_values(rows * m_width, 0)
     {
     }
     std::uint32_t &At(std::size_t row, std::size_t p) { return m_values[row * m_width + p]; }
@@ -46,9 +47,8 @@ private:
 
 } // namespace
 
-bool CountLinePlacements(std::span<const std::int32_t> cells, const ClueLine &clues,
-                         int colorCount, bool withBlank, const ManualResetEvent *stopEvent,
-                         LineCounts &out)
+bool CountLinePlacements(std::span<const std::int32_t> cells, const ClueLine &clues, int colorCount,
+    bool withBlank, const ManualResetEvent *stopEvent, LineCounts &out)
 {
     const std::size_t len = cells.size();
     const std::size_t n = clues.size();
@@ -148,7 +148,7 @@ bool CountLinePlacements(std::span<const std::int32_t> cells, const ClueLine &cl
             return;
         auto &slot = out.valueCounts[static_cast<std::size_t>(value) * len + p];
         slot = static_cast<std::uint32_t>(
-            std::min<std::uint64_t>(std::uint64_t{slot} + count, VALUE_COUNT_LIMIT));
+            std::min<std::uint64_t>(std::uint64_t { slot } + count, VALUE_COUNT_LIMIT));
     };
 
     // Clue j covers cell p in the arrangements that start it at p-length+1 .. p; the window

@@ -1,4 +1,5 @@
-// Counts of the arrangements of one line's clues that fit its decided cells, by dynamic programming.
+// Counts of the arrangements of one line's clues that fit its decided cells, by dynamic
+// programming.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,5 @@ struct LineCounts
 // clues must fit the line (minimum length not above its length). Clue colours outside
 // 0..colorCount-1 paint cells but are not counted. Polls `stopEvent` (may be null) between
 // clues and returns false as soon as it is signalled; true when the counts are complete.
-bool CountLinePlacements(std::span<const std::int32_t> cells, const ClueLine &clues,
-                         int colorCount, bool withBlank, const ManualResetEvent *stopEvent,
-                         LineCounts &out);
+bool CountLinePlacements(std::span<const std::int32_t> cells, const ClueLine &clues, int colorCount,
+    bool withBlank, const ManualResetEvent *stopEvent, LineCounts &out);

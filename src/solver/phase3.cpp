@@ -2,8 +2,8 @@
 #include "solver/candidates.h"
 #include "solver/phases.h"
 
-SolverResult FixSingleCandidates(Puzzle &puzzle, SolverNotifyTarget *viewWindow,
-                                 const ManualResetEvent *stopEvent)
+SolverResult FixSingleCandidates(
+    Puzzle &puzzle, SolverNotifyTarget *viewWindow, const ManualResetEvent *stopEvent)
 {
     bool anyFixed = false;
     for (;;) {

@@ -18,8 +18,8 @@ long CellPlace(int x, int y)
 
 // Sets the candidate's cell, announces it and draws its consequences from its column and row.
 SolverResult TryCandidate(Puzzle &puzzle, const CandidateCoding &coding, CandidateCode code,
-                          SolverNotifyTarget *viewWindow, SolverNotifyTarget *linesWindow,
-                          const ManualResetEvent *stopEvent)
+    SolverNotifyTarget *viewWindow, SolverNotifyTarget *linesWindow,
+    const ManualResetEvent *stopEvent)
 {
     const int x = coding.ColumnOf(code);
     const int y = coding.RowOf(code);
@@ -43,10 +43,9 @@ bool Completes(SolverResult r)
 // no solution, is passed over like a refuted one. Only subtrees without any solution are cut,
 // so the grids visited otherwise, and the solution reached, are those of the plain search.
 SolverResult SearchDepthFirst(Puzzle &puzzle, const CandidateCoding &coding,
-                              const std::vector<CandidateCode> &list,
-                              const std::vector<CandidateCode> &refuted,
-                              const GridSnapshot &savedGrid, SolverNotifyTarget *viewWindow,
-                              const ManualResetEvent *stopEvent)
+    const std::vector<CandidateCode> &list, const std::vector<CandidateCode> &refuted,
+    const GridSnapshot &savedGrid, SolverNotifyTarget *viewWindow,
+    const ManualResetEvent *stopEvent)
 {
     auto stop = [&] {
         savedGrid.RestoreTo(puzzle);
@@ -54,7 +53,7 @@ SolverResult SearchDepthFirst(Puzzle &puzzle, const CandidateCoding &coding,
     };
     bool stopped = false;
 
-    std::vector<int> trialStack {TRIAL_STANDS};
+    std::vector<int> trialStack { TRIAL_STANDS };
     // One snapshot per candidate index on the stack; buffers beyond `depth` are kept for reuse.
     std::vector<GridSnapshot> snapshots;
     // Value sets of the node at each depth (0: the saved grid) and whether it has any solution.
@@ -84,8 +83,8 @@ SolverResult SearchDepthFirst(Puzzle &puzzle, const CandidateCoding &coding,
             SendToView(viewWindow, WMU_LINE_END, NOTIFY_GRID, 0);
             const CandidateCode done = list[static_cast<std::size_t>(top)];
             if (alive[depth]) {
-                domains[depth].Exclude(coding.ColumnOf(done), coding.RowOf(done),
-                                       coding.ValueOf(done));
+                domains[depth].Exclude(
+                    coding.ColumnOf(done), coding.RowOf(done), coding.ValueOf(done));
                 alive[depth] = domains[depth].Probe(puzzle, stopEvent, stopped);
                 if (stopped)
                     return stop();
@@ -111,8 +110,8 @@ SolverResult SearchDepthFirst(Puzzle &puzzle, const CandidateCoding &coding,
         }
         snapshots[depth].Take(puzzle);
         ++depth;
-        const SolverResult r =
-            TryCandidate(puzzle, coding, list[j], viewWindow, nullptr, stopEvent);
+        const SolverResult r
+            = TryCandidate(puzzle, coding, list[j], viewWindow, nullptr, stopEvent);
         // The trial cell is decided here, so a grid it completes counts as completed.
         if (Completes(r))
             return SOLVE_COMPLETED;
@@ -135,8 +134,8 @@ SolverResult SearchDepthFirst(Puzzle &puzzle, const CandidateCoding &coding,
 
 } // namespace
 
-SolverResult SearchCandidates(Puzzle &puzzle, SolverNotifyTarget *viewWindow,
-                              const ManualResetEvent *stopEvent)
+SolverResult SearchCandidates(
+    Puzzle &puzzle, SolverNotifyTarget *viewWindow, const ManualResetEvent *stopEvent)
 {
     const CandidateCoding coding(puzzle);
     std::vector<CandidateCode> list;
@@ -162,8 +161,8 @@ SolverResult SearchCandidates(Puzzle &puzzle, SolverNotifyTarget *viewWindow,
         YieldTimeSlice();
         if (StopRequested(stopEvent))
             return SOLVE_STOPPED;
-        const SolverResult r =
-            TryCandidate(puzzle, coding, list[i], viewWindow, viewWindow, stopEvent);
+        const SolverResult r
+            = TryCandidate(puzzle, coding, list[i], viewWindow, viewWindow, stopEvent);
         if (Completes(r))
             return SOLVE_COMPLETED;
         savedGrid.RestoreTo(puzzle);

@@ -4,7 +4,7 @@
 #include <utility>
 
 bool CombSortByScore(std::vector<CandidateCode> &codes, std::vector<double> &scores,
-                     const ManualResetEvent *stopEvent)
+    const ManualResetEvent *stopEvent)
 {
     const auto count = static_cast<std::int64_t>(codes.size());
     std::int64_t gap = count;

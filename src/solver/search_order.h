@@ -9,4 +9,4 @@
 // steps decide the order of equal scores. Polls the stop event before every pass; returns
 // false when it fired (the order is then partial).
 bool CombSortByScore(std::vector<CandidateCode> &codes, std::vector<double> &scores,
-                     const ManualResetEvent *stopEvent);
+    const ManualResetEvent *stopEvent);

@@ -11,7 +11,7 @@ namespace {
 
 std::uint64_t Bit(int value)
 {
-    return std::uint64_t {1} << (value % 64);
+    return std::uint64_t { 1 } << (value % 64);
 }
 
 // Which values the arrangements of one line allow, given the cells' sets.
@@ -21,7 +21,7 @@ public:
     // `sets` holds `length` cells of `words` words each. Returns false when no arrangement fits;
     // otherwise `allowed` gets the union of the values the fitting arrangements give each cell.
     bool Solve(const ClueLine &clues, const std::vector<std::uint64_t> &sets, int length,
-               std::size_t words, int blank, std::vector<std::uint64_t> &allowed)
+        std::size_t words, int blank, std::vector<std::uint64_t> &allowed)
     {
         const auto len = static_cast<std::size_t>(length);
         const std::size_t n = clues.size();
@@ -47,9 +47,8 @@ public:
             }
         }
 
-        auto before = [&](std::size_t j, std::size_t p) -> char & {
-            return m_before[j * width + p];
-        };
+        auto before
+            = [&](std::size_t j, std::size_t p) -> char & { return m_before[j * width + p]; };
         auto after = [&](std::size_t j, std::size_t p) -> char & { return m_after[j * width + p]; };
         auto startOk = [&](std::size_t j, std::size_t s) {
             if (!NeedsGap(clues, static_cast<int>(j)))
@@ -191,8 +190,7 @@ bool CellDomains::Allows(int x, int y, int value) const
     return (m_bits[Slot(x, y) + static_cast<std::size_t>(value) / 64] & Bit(value)) != 0;
 }
 
-bool CellDomains::Propagate(const Puzzle &puzzle, const ManualResetEvent *stopEvent,
-                            bool &stopped)
+bool CellDomains::Propagate(const Puzzle &puzzle, const ManualResetEvent *stopEvent, bool &stopped)
 {
     stopped = false;
     DomainLine line;
@@ -200,12 +198,12 @@ bool CellDomains::Propagate(const Puzzle &puzzle, const ManualResetEvent *stopEv
     std::vector<std::uint64_t> allowed;
     for (bool again = true; again;) {
         again = false;
-        for (const bool isColumn : {true, false}) {
+        for (const bool isColumn : { true, false }) {
             const int lineCount = isColumn ? m_width : m_height;
             const int length = isColumn ? m_height : m_width;
             for (int index = 0; index < lineCount; ++index) {
-                const std::size_t lineId =
-                    static_cast<std::size_t>(isColumn ? index : m_width + index);
+                const std::size_t lineId
+                    = static_cast<std::size_t>(isColumn ? index : m_width + index);
                 if (!m_dirty[lineId])
                     continue;
                 if (stopEvent && stopEvent->IsSet()) {
@@ -216,17 +214,18 @@ bool CellDomains::Propagate(const Puzzle &puzzle, const ManualResetEvent *stopEv
                 sets.resize(static_cast<std::size_t>(length) * m_words);
                 for (int p = 0; p < length; ++p) {
                     const std::size_t slot = isColumn ? Slot(index, p) : Slot(p, index);
-                    std::copy_n(&m_bits[slot], m_words, &sets[static_cast<std::size_t>(p) * m_words]);
+                    std::copy_n(
+                        &m_bits[slot], m_words, &sets[static_cast<std::size_t>(p) * m_words]);
                 }
                 if (!line.Solve(puzzle.LineClues(isColumn, index), sets, length, m_words,
-                                m_values - 1, allowed))
+                        m_values - 1, allowed))
                     return false;
                 for (int p = 0; p < length; ++p) {
                     const std::size_t slot = isColumn ? Slot(index, p) : Slot(p, index);
                     bool narrowed = false;
                     for (std::size_t w = 0; w < m_words; ++w) {
-                        const std::uint64_t kept =
-                            m_bits[slot + w] & allowed[static_cast<std::size_t>(p) * m_words + w];
+                        const std::uint64_t kept
+                            = m_bits[slot + w] & allowed[static_cast<std::size_t>(p) * m_words + w];
                         narrowed |= kept != m_bits[slot + w];
                         m_bits[slot + w] = kept;
                     }

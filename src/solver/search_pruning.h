@@ -36,7 +36,7 @@ private:
     std::size_t Slot(int x, int y) const
     {
         return (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width)
-                + static_cast<std::size_t>(x))
+                   + static_cast<std::size_t>(x))
             * m_words;
     }
 

@@ -41,8 +41,8 @@ protected:
     void SetUp() override
     {
         std::random_device seed;
-        m_dir = std::filesystem::temp_directory_path()
-            / ("kelmora-derive-" + std::to_string(seed()));
+        m_dir
+            = std::filesystem::temp_directory_path() / ("kelmora-derive-" + std::to_string(seed()));
         std::filesystem::create_directories(m_dir);
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
@@ -54,14 +54,14 @@ protected:
         const std::vector<std::uint8_t> bytes = StorePuzzle(puzzle);
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char *>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
+                static_cast<std::streamsize>(bytes.size()));
     }
 
     static Puzzle Read(const std::string &path)
     {
         std::ifstream in(path, std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                              std::istreambuf_iterator<char>());
+        const std::vector<std::uint8_t> bytes(
+            (std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         Puzzle puzzle;
         EXPECT_EQ(LoadPuzzle(bytes.data(), bytes.size(), puzzle), LoadError::None) << path;
         return puzzle;
@@ -72,15 +72,15 @@ protected:
 
 TEST_F(CliDerive, WritesThePictureWithItsClues)
 {
-    const std::vector<std::string> picture {"AAB.", "A..B", ".BB."};
-    Puzzle stale = MakePuzzle({"", "", "", ""}, {"", "", ""}, 2, picture);
+    const std::vector<std::string> picture { "AAB.", "A..B", ".BB." };
+    Puzzle stale = MakePuzzle({ "", "", "", "" }, { "", "", "" }, 2, picture);
     Write(Path("in.kmr"), stale);
     const CliRun run = RunCli("derive '" + Path("in.kmr") + "' '" + Path("out.kmr") + "'");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
     const Puzzle written = Read(Path("out.kmr"));
-    const Puzzle expected =
-        MakePuzzle({"2A", "1A 1B", "1B 1B", "1B"}, {"2A 1B", "1A 1B", "2B"}, 2, picture);
+    const Puzzle expected
+        = MakePuzzle({ "2A", "1A 1B", "1B 1B", "1B" }, { "2A 1B", "1A 1B", "2B" }, 2, picture);
     EXPECT_EQ(written.lines, expected.lines);
     EXPECT_EQ(GridText(written), picture);
     EXPECT_FALSE(std::filesystem::exists(Path("out.kmr") + ".part"));
@@ -88,19 +88,19 @@ TEST_F(CliDerive, WritesThePictureWithItsClues)
 
 TEST_F(CliDerive, RefusesWhileACellIsUndecided)
 {
-    Puzzle unfinished = MakePuzzle({"1A", ""}, {"1A"}, 1, {"A?"});
+    Puzzle unfinished = MakePuzzle({ "1A", "" }, { "1A" }, 1, { "A?" });
     Write(Path("in.kmr"), unfinished);
     const CliRun run = RunCli("derive '" + Path("in.kmr") + "' '" + Path("out.kmr") + "'");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out,
-              "未確定ピクセルがあったら逆解析できるかいな、おっさん\n"
-              "（って、誰がおっさんやねん…）\n");
+        "未確定ピクセルがあったら逆解析できるかいな、おっさん\n"
+        "（って、誰がおっさんやねん…）\n");
     EXPECT_FALSE(std::filesystem::exists(Path("out.kmr")));
 }
 
 TEST_F(CliDerive, FileAndUsageErrorsExitWithThree)
 {
-    Write(Path("in.kmr"), MakePuzzle({""}, {""}, 1, {"."}));
+    Write(Path("in.kmr"), MakePuzzle({ "" }, { "" }, 1, { "." }));
     const std::string cases[] = {
         "derive '" + Path("missing.kmr") + "' '" + Path("out.kmr") + "'",
         "derive '" + Path("in.kmr") + "'",

@@ -37,30 +37,29 @@ TEST_P(DeriveCluesCase, GivesTheRunsOfEveryLine)
     EXPECT_EQ(puzzle.colors, before.colors);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, DeriveCluesCase,
-    ::testing::Values(
-        DeriveCase {"TouchingColoursAndGaps", {"AABB.A"}, {"1A", "1A", "1B", "1B", "", "1A"},
-                    {"2A 2B 1A"}},
-        DeriveCase {"BlankColumnFullRow", {"A.", "A."}, {"2A", ""}, {"1A", "1A"}},
-        DeriveCase {"WholeRowOneColour", {"AAAA"}, {"1A", "1A", "1A", "1A"}, {"4A"}},
-        DeriveCase {"SameColourSplitByBlank", {"A", ".", "A", "B"}, {"1A 1A 1B"},
-                    {"1A", "", "1A", "1B"}}),
+INSTANTIATE_TEST_SUITE_P(Pictures, DeriveCluesCase,
+    ::testing::Values(DeriveCase { "TouchingColoursAndGaps", { "AABB.A" },
+                          { "1A", "1A", "1B", "1B", "", "1A" }, { "2A 2B 1A" } },
+        DeriveCase { "BlankColumnFullRow", { "A.", "A." }, { "2A", "" }, { "1A", "1A" } },
+        DeriveCase { "WholeRowOneColour", { "AAAA" }, { "1A", "1A", "1A", "1A" }, { "4A" } },
+        DeriveCase { "SameColourSplitByBlank", { "A", ".", "A", "B" }, { "1A 1A 1B" },
+            { "1A", "", "1A", "1B" } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DeriveClues, FindsUndecidedCellsAnywhere)
 {
-    const std::vector<std::string> cases[] = {{"?A", "A."}, {"AA", "A?"}, {"..", ".."}};
-    const bool undecided[] = {true, true, false};
+    const std::vector<std::string> cases[] = { { "?A", "A." }, { "AA", "A?" }, { "..", ".." } };
+    const bool undecided[] = { true, true, false };
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(HasUndecidedCell(MakePuzzle({"", ""}, {"", ""}, 1, cases[i])), undecided[i]) << i;
+        EXPECT_EQ(HasUndecidedCell(MakePuzzle({ "", "" }, { "", "" }, 1, cases[i])), undecided[i])
+            << i;
 }
 
 Puzzle LoadShared(const std::string &name)
 {
     std::ifstream in(std::string(KELMORA_PUZZLES_DIR) + "/" + name + ".kmr", std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes(
+        (std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Puzzle puzzle;
     EXPECT_EQ(LoadPuzzle(bytes.data(), bytes.size(), puzzle), LoadError::None) << name;
     return puzzle;
@@ -101,11 +100,8 @@ TEST_P(SharedSolution, GivesBackTheSharedClues)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SharedSolution,
-                         ::testing::Values("acorn", "bill_jeb_and_bob", "dvekocky", "easy-1",
-                                           "easy-2", "edge23", "kolobok",
-                                           "listen_left_and_right", "little_hauler",
-                                           "look_sharp", "oko", "rose",
-                                           "shirt_and_tie_no_button", "signed", "test",
-                                           "usmev"));
+    ::testing::Values("acorn", "bill_jeb_and_bob", "dvekocky", "easy-1", "easy-2", "edge23",
+        "kolobok", "listen_left_and_right", "little_hauler", "look_sharp", "oko", "rose",
+        "shirt_and_tie_no_button", "signed", "test", "usmev"));
 
 } // namespace

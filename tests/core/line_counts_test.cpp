@@ -12,8 +12,8 @@
 namespace {
 
 // Renders every arrangement in order and counts those that fit, saturating the counters.
-LineCounts EnumerateCounts(const LineCells &cells, const ClueLine &clues, int colorCount,
-                           bool withBlank)
+LineCounts EnumerateCounts(
+    const LineCells &cells, const ClueLine &clues, int colorCount, bool withBlank)
 {
     const int length = static_cast<int>(cells.size());
     LineCounts counts;
@@ -39,7 +39,7 @@ LineCounts EnumerateCounts(const LineCells &cells, const ClueLine &clues, int co
                 v = colorCount;
             }
             auto &slot = counts.valueCounts[static_cast<std::size_t>(v) * cells.size()
-                                            + static_cast<std::size_t>(p)];
+                + static_cast<std::size_t>(p)];
             if (slot < VALUE_COUNT_LIMIT)
                 ++slot;
         }
@@ -59,7 +59,7 @@ struct ExampleCase
     const char *cells;
     const char *clues;
     std::uint32_t placements;
-    const char *countsOfA;     // one digit per cell
+    const char *countsOfA; // one digit per cell
     const char *countsOfBlank; // one digit per cell
 };
 
@@ -83,15 +83,13 @@ TEST_P(LineCountsExample, CountsArrangementsPerCellAndValue)
     EXPECT_EQ(blank, c.countsOfBlank);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, LineCountsExample,
-    ::testing::Values(ExampleCase {"???", "1A", 3, "111", "222"},
-                      ExampleCase {"??A", "1A", 1, "000", "110"},
-                      ExampleCase {"???", "", 1, "000", "111"},
-                      ExampleCase {"????", "1A 1A", 3, "2112", "1221"},
-                      ExampleCase {"?.??", "2A", 1, "0011", "1000"},
-                      ExampleCase {"?..?", "2A", 0, "0000", "0000"},
-                      ExampleCase {"????", "2A 2B", 1, "1100", "0000"}));
+INSTANTIATE_TEST_SUITE_P(Lines, LineCountsExample,
+    ::testing::Values(ExampleCase { "???", "1A", 3, "111", "222" },
+        ExampleCase { "??A", "1A", 1, "000", "110" }, ExampleCase { "???", "", 1, "000", "111" },
+        ExampleCase { "????", "1A 1A", 3, "2112", "1221" },
+        ExampleCase { "?.??", "2A", 1, "0011", "1000" },
+        ExampleCase { "?..?", "2A", 0, "0000", "0000" },
+        ExampleCase { "????", "2A 2B", 1, "1100", "0000" }));
 
 LineCells RandomCells(std::mt19937 &rng, int length, int colours, const ClueLine &clues)
 {
@@ -116,14 +114,14 @@ LineCells RandomCells(std::mt19937 &rng, int length, int colours, const ClueLine
         }
         if (percent(rng) < 20 && length > 0) {
             const int p = std::uniform_int_distribution<int>(0, length - 1)(rng);
-            cells[static_cast<std::size_t>(p)] =
-                std::uniform_int_distribution<int>(CELL_BLANK, colours - 1)(rng);
+            cells[static_cast<std::size_t>(p)]
+                = std::uniform_int_distribution<int>(CELL_BLANK, colours - 1)(rng);
         }
     } else {
         for (int p = 0; p < length; ++p) {
             if (percent(rng) < reveal / 2)
-                cells[static_cast<std::size_t>(p)] =
-                    std::uniform_int_distribution<int>(CELL_BLANK, colours - 1)(rng);
+                cells[static_cast<std::size_t>(p)]
+                    = std::uniform_int_distribution<int>(CELL_BLANK, colours - 1)(rng);
         }
     }
     return cells;
@@ -135,8 +133,8 @@ ClueLine RandomClues(std::mt19937 &rng, int length, int colours)
     std::uniform_int_distribution<int> colour(0, colours - 1);
     const int wanted = std::uniform_int_distribution<int>(0, std::max(1, length / 2))(rng);
     for (int j = 0; j < wanted; ++j) {
-        Clue clue {std::uniform_int_distribution<int>(1, std::max(1, length / 3))(rng),
-                   colour(rng)};
+        Clue clue { std::uniform_int_distribution<int>(1, std::max(1, length / 3))(rng),
+            colour(rng) };
         clues.push_back(clue);
         if (MinLength(clues) > length) {
             clues.pop_back();
@@ -173,7 +171,7 @@ TEST(LineCounts, AgreesWithEnumerationOnRandomLines)
 // Binomial coefficient by Pascal's rule, capped far above the counter limits.
 std::uint64_t Binomial(int n, int k)
 {
-    constexpr std::uint64_t cap = std::uint64_t {1} << 62;
+    constexpr std::uint64_t cap = std::uint64_t { 1 } << 62;
     std::vector<std::uint64_t> row(static_cast<std::size_t>(k) + 1, 0);
     row[0] = 1;
     for (int i = 1; i <= n; ++i) {
@@ -188,12 +186,12 @@ std::uint64_t Binomial(int n, int k)
 // of them with any given cell blank. The counts saturate just like one-by-one counting.
 TEST(LineCounts, SaturatesAtTheCounterLimits)
 {
-    const std::pair<int, int> sizes[] = {{34, 17}, {35, 17}, {33, 16}, {36, 18}, {200, 60},
-                                         {40, 3}};
+    const std::pair<int, int> sizes[]
+        = { { 34, 17 }, { 35, 17 }, { 33, 16 }, { 36, 18 }, { 200, 60 }, { 40, 3 } };
     for (const auto &[length, count] : sizes) {
         ClueLine clues;
         for (int j = 0; j < count; ++j)
-            clues.push_back(Clue {1, j % 2});
+            clues.push_back(Clue { 1, j % 2 });
         const LineCells cells(static_cast<std::size_t>(length), CELL_UNDECIDED);
         const LineCounts counts = DpCounts(cells, clues, 2, true);
         const auto all = Binomial(length, count);
@@ -210,8 +208,8 @@ TEST(LineCounts, GivesUpWhenStopped)
 {
     ManualResetEvent stop(true);
     LineCounts counts;
-    EXPECT_FALSE(CountLinePlacements(CellsFrom("?????"), CluesFrom("1A 1A"), 2, true, &stop,
-                                     counts));
+    EXPECT_FALSE(
+        CountLinePlacements(CellsFrom("?????"), CluesFrom("1A 1A"), 2, true, &stop, counts));
 }
 
 } // namespace

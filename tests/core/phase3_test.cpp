@@ -11,7 +11,7 @@ namespace {
 // Columns (1A), (1B); rows (1B), (1A): lines agree on nothing, but two cells have one value.
 Puzzle CrossedPairs()
 {
-    return MakePuzzle({"1A", "1B"}, {"1B", "1A"});
+    return MakePuzzle({ "1A", "1B" }, { "1B", "1A" });
 }
 
 TEST(CollectCandidates, KeepsValuesBothLinesAllowInCodeOrder)
@@ -20,8 +20,8 @@ TEST(CollectCandidates, KeepsValuesBothLinesAllowInCodeOrder)
     std::vector<CandidateCode> codes;
     std::vector<double> scores;
     ASSERT_EQ(CollectCandidates(puzzle, nullptr, codes, &scores, true), SOLVE_COMPLETED);
-    EXPECT_EQ(codes, (std::vector<CandidateCode> {2, 1000, 1002, 1000001, 1000002, 1001002}));
-    EXPECT_EQ(scores, (std::vector<double> {0.5, 0.5, 0.5, 0.5, 0.5, 0.5}));
+    EXPECT_EQ(codes, (std::vector<CandidateCode> { 2, 1000, 1002, 1000001, 1000002, 1001002 }));
+    EXPECT_EQ(scores, (std::vector<double> { 0.5, 0.5, 0.5, 0.5, 0.5, 0.5 }));
 }
 
 TEST(CollectCandidates, ScoresAreTheMeanShareOfArrangements)
@@ -29,21 +29,20 @@ TEST(CollectCandidates, ScoresAreTheMeanShareOfArrangements)
     // Every line is (1A) over three cells. Column 2 and rows 1 and 2 have three fitting
     // arrangements (A a third, blank two thirds); columns 0 and 1 two, as their top cell is
     // blank (a half each); row 0 only one, which puts A at (2,0).
-    const Puzzle puzzle = MakePuzzle({"1A", "1A", "1A"}, {"1A", "1A", "1A"}, 1,
-                                     {"..?", "???", "???"});
+    const Puzzle puzzle
+        = MakePuzzle({ "1A", "1A", "1A" }, { "1A", "1A", "1A" }, 1, { "..?", "???", "???" });
     std::vector<CandidateCode> codes;
     std::vector<double> scores;
     ASSERT_EQ(CollectCandidates(puzzle, nullptr, codes, &scores, true), SOLVE_COMPLETED);
-    const std::vector<CandidateCode> expectedCodes {1000,    1001,    2000,    2001,    1001000,
-                                                    1001001, 1002000, 1002001, 2000000, 2001000,
-                                                    2001001, 2002000, 2002001};
+    const std::vector<CandidateCode> expectedCodes { 1000, 1001, 2000, 2001, 1001000, 1001001,
+        1002000, 1002001, 2000000, 2001000, 2001001, 2002000, 2002001 };
     ASSERT_EQ(codes, expectedCodes);
-    const double a = (0.5 + 1.0 / 3) * 0.5;       // A, columns 0 and 1
-    const double blank = (0.5 + 2.0 / 3) * 0.5;   // blank, columns 0 and 1
-    const double a2 = (1.0 / 3 + 1.0 / 3) * 0.5;  // A, column 2
-    const double b2 = (2.0 / 3 + 2.0 / 3) * 0.5;  // blank, column 2
-    const std::vector<double> expectedScores {a, blank, a, blank, a, blank, a, blank,
-                                              (1.0 / 3 + 1.0) * 0.5, a2, b2, a2, b2};
+    const double a = (0.5 + 1.0 / 3) * 0.5; // A, columns 0 and 1
+    const double blank = (0.5 + 2.0 / 3) * 0.5; // blank, columns 0 and 1
+    const double a2 = (1.0 / 3 + 1.0 / 3) * 0.5; // A, column 2
+    const double b2 = (2.0 / 3 + 2.0 / 3) * 0.5; // blank, column 2
+    const std::vector<double> expectedScores { a, blank, a, blank, a, blank, a, blank,
+        (1.0 / 3 + 1.0) * 0.5, a2, b2, a2, b2 };
     ASSERT_EQ(scores.size(), expectedScores.size());
     for (std::size_t i = 0; i < scores.size(); ++i)
         EXPECT_DOUBLE_EQ(scores[i], expectedScores[i]) << "candidate " << codes[i];
@@ -72,27 +71,27 @@ TEST_P(CollectCandidatesCase, GivesResultAndCodes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CollectCandidatesCase,
+INSTANTIATE_TEST_SUITE_P(Cases, CollectCandidatesCase,
     ::testing::Values(
         // No clues: blank is each cell's only value, and nothing at all without blank.
-        CollectCase {"NoCluesWithBlank", MakePuzzle({"", ""}, {""}), true, SOLVE_COMPLETED,
-                     {2, 1000002}},
-        CollectCase {"NoCluesWithoutBlank", MakePuzzle({"", ""}, {""}), false, SOLVE_COMPLETED,
-                     {}},
-        CollectCase {"WithoutBlankOnlyColours", MakePuzzle({"1A", "1B"}, {"1B", "1A"}), false,
-                     SOLVE_COMPLETED, {1000, 1000001}},
+        CollectCase { "NoCluesWithBlank", MakePuzzle({ "", "" }, { "" }), true, SOLVE_COMPLETED,
+            { 2, 1000002 } },
+        CollectCase {
+            "NoCluesWithoutBlank", MakePuzzle({ "", "" }, { "" }), false, SOLVE_COMPLETED, {} },
+        CollectCase { "WithoutBlankOnlyColours", MakePuzzle({ "1A", "1B" }, { "1B", "1A" }), false,
+            SOLVE_COMPLETED, { 1000, 1000001 } },
         // The column allows only A at (0,0), the row B or blank: no candidate, no error.
-        CollectCase {"NoCommonValue", MakePuzzle({"1A", "", ""}, {"1B 1C"}, 3), true,
-                     SOLVE_COMPLETED, {1000003, 2000003}},
+        CollectCase { "NoCommonValue", MakePuzzle({ "1A", "", "" }, { "1B 1C" }, 3), true,
+            SOLVE_COMPLETED, { 1000003, 2000003 } },
         // A complete line too short for its clues fails although nothing is undecided there.
-        CollectCase {"CompleteLineTooShort", MakePuzzle({"2A"}, {"1A"}, 1, {"A"}), true,
-                     SOLVE_CONTRADICTION, {}},
+        CollectCase { "CompleteLineTooShort", MakePuzzle({ "2A" }, { "1A" }, 1, { "A" }), true,
+            SOLVE_CONTRADICTION, {} },
         // An undecided line that no arrangement fits.
-        CollectCase {"NoArrangementFits", MakePuzzle({"2A", ""}, {"1A", "1A"}, 1, {"??", ".?"}),
-                     true, SOLVE_CONTRADICTION, {}},
-        CollectCase {"CompleteGrid", MakePuzzle({"1A"}, {"1A"}, 1, {"A"}), true,
-                     SOLVE_COMPLETED, {}}),
+        CollectCase { "NoArrangementFits",
+            MakePuzzle({ "2A", "" }, { "1A", "1A" }, 1, { "??", ".?" }), true, SOLVE_CONTRADICTION,
+            {} },
+        CollectCase { "CompleteGrid", MakePuzzle({ "1A" }, { "1A" }, 1, { "A" }), true,
+            SOLVE_COMPLETED, {} }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CollectCandidates, StopsAtALineWithUndecidedCells)
@@ -101,8 +100,9 @@ TEST(CollectCandidates, StopsAtALineWithUndecidedCells)
     std::vector<CandidateCode> codes;
     EXPECT_EQ(CollectCandidates(CrossedPairs(), &stop, codes, nullptr, true), SOLVE_STOPPED);
     // A complete grid has nothing to enumerate, so nothing polls the event.
-    EXPECT_EQ(CollectCandidates(MakePuzzle({"1A"}, {"1A"}, 1, {"A"}), &stop, codes, nullptr, true),
-              SOLVE_COMPLETED);
+    EXPECT_EQ(
+        CollectCandidates(MakePuzzle({ "1A" }, { "1A" }, 1, { "A" }), &stop, codes, nullptr, true),
+        SOLVE_COMPLETED);
 }
 
 TEST(CandidateCoding, WidensBeyondThreeDecimalFields)
@@ -111,9 +111,9 @@ TEST(CandidateCoding, WidensBeyondThreeDecimalFields)
     {
         int width, height, colours, x, y, value;
     };
-    const Case cases[] = {{100, 100, 2, 99, 99, 2},      {5000, 3, 1, 4999, 2, 1},
-                          {2, 1500, 1, 1, 1499, 0},      {3, 2, 1200, 2, 1, 1200},
-                          {4300, 1001, 1000, 4299, 1000, 999}};
+    const Case cases[]
+        = { { 100, 100, 2, 99, 99, 2 }, { 5000, 3, 1, 4999, 2, 1 }, { 2, 1500, 1, 1, 1499, 0 },
+              { 3, 2, 1200, 2, 1, 1200 }, { 4300, 1001, 1000, 4299, 1000, 999 } };
     for (const Case &c : cases) {
         Puzzle p;
         p.width = c.width;
@@ -159,22 +159,23 @@ TEST_P(FixSingleCandidatesCase, EndsWithResultAndGrid)
     EXPECT_EQ(GridText(c.puzzle), c.grid);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FixSingleCandidatesCase,
+INSTANTIATE_TEST_SUITE_P(Cases, FixSingleCandidatesCase,
     ::testing::Values(
-        FixCase {"CrossedPairsSolve", CrossedPairs(), SOLVE_COMPLETED, {".B", "A."}},
+        FixCase { "CrossedPairsSolve", CrossedPairs(), SOLVE_COMPLETED, { ".B", "A." } },
         // Every undecided cell has A and blank left: nothing is fixed.
-        FixCase {"TwoCandidatesEverywhere", MakePuzzle({"1A", "1A"}, {"1A", "1A"}, 1),
-                 SOLVE_NO_PROGRESS, {"??", "??"}},
+        FixCase { "TwoCandidatesEverywhere", MakePuzzle({ "1A", "1A" }, { "1A", "1A" }, 1),
+            SOLVE_NO_PROGRESS, { "??", "??" } },
         // The single candidate completes the grid: the phase decided it, so 2, not 1.
-        FixCase {"FixedCellCompletesGrid", MakePuzzle({"1A"}, {"1A"}, 1), SOLVE_COMPLETED, {"A"}},
-        FixCase {"OnlyBlankLeft", MakePuzzle({"", "1A"}, {"1A"}, 1), SOLVE_COMPLETED, {".A"}},
+        FixCase {
+            "FixedCellCompletesGrid", MakePuzzle({ "1A" }, { "1A" }, 1), SOLVE_COMPLETED, { "A" } },
+        FixCase {
+            "OnlyBlankLeft", MakePuzzle({ "", "1A" }, { "1A" }, 1), SOLVE_COMPLETED, { ".A" } },
         // Cells fixed, then the grid has two solutions left: progress.
-        FixCase {"FixedThenStuck",
-                 MakePuzzle({"1A", "1A", ""}, {"1A", "1A", ""}, 1, {"???", "???", "???"}),
-                 SOLVE_PROGRESS, {"??.", "??.", "..."}},
-        FixCase {"Contradiction", MakePuzzle({"2A", ""}, {"1A", "1A"}, 1, {"??", ".?"}),
-                 SOLVE_CONTRADICTION, {"??", ".?"}}),
+        FixCase { "FixedThenStuck",
+            MakePuzzle({ "1A", "1A", "" }, { "1A", "1A", "" }, 1, { "???", "???", "???" }),
+            SOLVE_PROGRESS, { "??.", "??.", "..." } },
+        FixCase { "Contradiction", MakePuzzle({ "2A", "" }, { "1A", "1A" }, 1, { "??", ".?" }),
+            SOLVE_CONTRADICTION, { "??", ".?" } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FixSingleCandidates, SendsOnlyTheLineSolversNotifications)
@@ -182,14 +183,13 @@ TEST(FixSingleCandidates, SendsOnlyTheLineSolversNotifications)
     Puzzle puzzle = CrossedPairs();
     RecordingTarget target;
     ASSERT_EQ(FixSingleCandidates(puzzle, &target, nullptr), SOLVE_COMPLETED);
-    const std::vector<Notification> expected {
-        Begin(NOTIFY_COLUMN, 0), End(NOTIFY_COLUMN, 0), Begin(NOTIFY_COLUMN, 1),
-        End(NOTIFY_COLUMN, 1),   Begin(NOTIFY_ROW, 0),  End(NOTIFY_ROW, 0),
-        Begin(NOTIFY_ROW, 1),    End(NOTIFY_ROW, 1)};
+    const std::vector<Notification> expected { Begin(NOTIFY_COLUMN, 0), End(NOTIFY_COLUMN, 0),
+        Begin(NOTIFY_COLUMN, 1), End(NOTIFY_COLUMN, 1), Begin(NOTIFY_ROW, 0), End(NOTIFY_ROW, 0),
+        Begin(NOTIFY_ROW, 1), End(NOTIFY_ROW, 1) };
     EXPECT_EQ(target.Events(), expected);
 
     // Nothing to fix: no line solving, so nothing is sent at all.
-    Puzzle stuck = MakePuzzle({"1A", "1A"}, {"1A", "1A"}, 1);
+    Puzzle stuck = MakePuzzle({ "1A", "1A" }, { "1A", "1A" }, 1);
     target.Clear();
     EXPECT_EQ(FixSingleCandidates(stuck, &target, nullptr), SOLVE_NO_PROGRESS);
     EXPECT_TRUE(target.Events().empty());
@@ -200,7 +200,10 @@ TEST(FixSingleCandidates, SendsOnlyTheLineSolversNotifications)
 class StopAtFirstLine : public RecordingTarget
 {
 public:
-    explicit StopAtFirstLine(ManualResetEvent &stop) : m_stop(stop) { }
+    explicit StopAtFirstLine(ManualResetEvent &stop)
+        : m_stop(stop)
+    {
+    }
     void Send(int msg, int wParam, long lParam) override
     {
         RecordingTarget::Send(msg, wParam, lParam);
@@ -217,7 +220,7 @@ TEST(FixSingleCandidates, StopKeepsTheCellsFixedSoFar)
     ManualResetEvent stop(false);
     StopAtFirstLine target(stop);
     EXPECT_EQ(FixSingleCandidates(puzzle, &target, &stop), SOLVE_STOPPED);
-    EXPECT_EQ(GridText(puzzle), (std::vector<std::string> {".?", "?."}));
+    EXPECT_EQ(GridText(puzzle), (std::vector<std::string> { ".?", "?." }));
 }
 
 } // namespace

@@ -47,7 +47,7 @@ SolverResult PlainSearch(Puzzle &puzzle, SolverNotifyTarget *target)
         target->Send(WMU_LINE_END, NOTIFY_GRID, 0);
     }
     target->Send(WMU_PHASE_CHANGED, 5, 0);
-    std::vector<int> stack {-1};
+    std::vector<int> stack { -1 };
     std::vector<GridSnapshot> snapshots;
     while (!stack.empty()) {
         std::size_t start = 0;
@@ -64,7 +64,7 @@ SolverResult PlainSearch(Puzzle &puzzle, SolverNotifyTarget *target)
         }
         std::size_t j = start;
         while (j < list.size()
-               && puzzle.Cell(coding.ColumnOf(list[j]), coding.RowOf(list[j])) != CELL_UNDECIDED)
+            && puzzle.Cell(coding.ColumnOf(list[j]), coding.RowOf(list[j])) != CELL_UNDECIDED)
             ++j;
         if (j == list.size())
             continue;
@@ -111,10 +111,10 @@ std::vector<long> FinalPath(const std::vector<Notification> &events)
 
 int BacktracksInPhaseFive(const std::vector<Notification> &events)
 {
-    const auto phaseFive = std::find(events.begin(), events.end(),
-                                     Notification {false, WMU_PHASE_CHANGED, 5, 0});
-    return static_cast<int>(std::count(phaseFive, events.end(),
-                                       Notification {false, WMU_LINE_END, NOTIFY_GRID, 0}));
+    const auto phaseFive
+        = std::find(events.begin(), events.end(), Notification { false, WMU_PHASE_CHANGED, 5, 0 });
+    return static_cast<int>(
+        std::count(phaseFive, events.end(), Notification { false, WMU_LINE_END, NOTIFY_GRID, 0 }));
 }
 
 // A random picture's own clues (sometimes with one clue spoiled), every cell undecided, taken
@@ -140,14 +140,14 @@ bool RandomPuzzleForSearch(std::mt19937 &rng, Puzzle &puzzle)
         // whether one does is left to the search (the colour totals are not compared here).
         Puzzle other = puzzle;
         other.SetCell(std::uniform_int_distribution<int>(0, width - 1)(rng),
-                      std::uniform_int_distribution<int>(0, height - 1)(rng), value(rng));
+            std::uniform_int_distribution<int>(0, height - 1)(rng), value(rng));
         DeriveClues(other);
         for (int row = 0; row < height; ++row)
             puzzle.LineClues(false, row) = other.LineClues(false, row);
     }
     for (std::int16_t &cell : puzzle.cells)
         cell = CELL_UNDECIDED;
-    for (auto phase : {1, 2, 3}) {
+    for (auto phase : { 1, 2, 3 }) {
         const SolverResult r = phase == 1 ? OverlapLines(puzzle, nullptr, nullptr)
             : phase == 2                  ? SolveLines(puzzle, nullptr, nullptr, -1, -1)
                                           : FixSingleCandidates(puzzle, nullptr, nullptr);
@@ -236,20 +236,19 @@ TEST_P(CellDomainsCase, NarrowsTheValueSets)
     EXPECT_EQ(fixed, c.fixed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CellDomainsCase,
+INSTANTIATE_TEST_SUITE_P(Cases, CellDomainsCase,
     ::testing::Values(
         // Two colours in one row; the columns decide which cell takes which.
-        DomainCase {"ColumnsPickTheColours", MakePuzzle({"", "1A", "1B"}, {"1A 1B"}, 2), true,
-                    {".AB"}},
+        DomainCase { "ColumnsPickTheColours", MakePuzzle({ "", "1A", "1B" }, { "1A 1B" }, 2), true,
+            { ".AB" } },
         // The two crossing pairs: only the colours that clash are ruled out.
-        DomainCase {"Permutations", MakePuzzle({"1A", "1A"}, {"1A", "1A"}, 1), true,
-                    {"??", "??"}},
+        DomainCase {
+            "Permutations", MakePuzzle({ "1A", "1A" }, { "1A", "1A" }, 1), true, { "??", "??" } },
         // Rows want colour A, columns colour B: no arrangement survives.
-        DomainCase {"ClashingColours", MakePuzzle({"1B"}, {"1A"}, 2), false, {}},
+        DomainCase { "ClashingColours", MakePuzzle({ "1B" }, { "1A" }, 2), false, {} },
         // Line logic alone cannot see it, trying both values of a cell can.
-        DomainCase {"DecidedCellOutsideItsLine", MakePuzzle({"1A", ""}, {"1A"}, 1, {"?A"}),
-                    false, {}}),
+        DomainCase { "DecidedCellOutsideItsLine", MakePuzzle({ "1A", "" }, { "1A" }, 1, { "?A" }),
+            false, {} }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -25,33 +25,32 @@ TEST_P(CombSortOrder, OrdersByScoreWithItsOwnTieBreaks)
 {
     std::vector<double> scores = GetParam().scores;
     std::vector<CandidateCode> codes(scores.size());
-    std::iota(codes.begin(), codes.end(), CandidateCode {0});
+    std::iota(codes.begin(), codes.end(), CandidateCode { 0 });
     ASSERT_TRUE(CombSortByScore(codes, scores, nullptr));
     EXPECT_EQ(codes, GetParam().order);
     EXPECT_TRUE(std::is_sorted(scores.rbegin(), scores.rend()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, CombSortOrder,
-    ::testing::Values(OrderCase {{0.5, 0.5, 1.0, 0.25, 0.75}, {2, 4, 0, 1, 3}},
-                      OrderCase {{0.5, 0.5, 0.5, 1.0}, {3, 1, 2, 0}},
-                      OrderCase {{0.3}, {0}}, OrderCase {{}, {}},
-                      // Thirteen entries: the first gap of 10 is widened to 11.
-                      OrderCase {{0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 1.0},
-                                 {12, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1}}));
+INSTANTIATE_TEST_SUITE_P(Examples, CombSortOrder,
+    ::testing::Values(OrderCase { { 0.5, 0.5, 1.0, 0.25, 0.75 }, { 2, 4, 0, 1, 3 } },
+        OrderCase { { 0.5, 0.5, 0.5, 1.0 }, { 3, 1, 2, 0 } }, OrderCase { { 0.3 }, { 0 } },
+        OrderCase { {}, {} },
+        // Thirteen entries: the first gap of 10 is widened to 11.
+        OrderCase { { 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 1.0 },
+            { 12, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1 } }));
 
 TEST(CombSortOrderStop, GivesUpBeforeAPass)
 {
     ManualResetEvent stop(true);
-    std::vector<CandidateCode> codes {0, 1};
-    std::vector<double> scores {0.1, 0.9};
+    std::vector<CandidateCode> codes { 0, 1 };
+    std::vector<double> scores { 0.1, 0.9 };
     EXPECT_FALSE(CombSortByScore(codes, scores, &stop));
-    EXPECT_EQ(codes, (std::vector<CandidateCode> {0, 1}));
+    EXPECT_EQ(codes, (std::vector<CandidateCode> { 0, 1 }));
 }
 
 Notification PhaseChanged(int phase)
 {
-    return {false, WMU_PHASE_CHANGED, phase, 0};
+    return { false, WMU_PHASE_CHANGED, phase, 0 };
 }
 
 long Place(int x, int y)
@@ -82,11 +81,10 @@ TEST(SearchCandidates, TrialThatCompletesTheGridEndsTheSearch)
     Puzzle puzzle = Permutations(2);
     RecordingTarget target;
     EXPECT_EQ(SearchCandidates(puzzle, &target, nullptr), SOLVE_COMPLETED);
-    EXPECT_EQ(GridText(puzzle), (std::vector<std::string> {"A.", ".A"}));
-    const std::vector<Notification> expected {
-        Begin(NOTIFY_CELL, Place(0, 0)), Begin(NOTIFY_COLUMN, 0), End(NOTIFY_COLUMN, 0),
-        Begin(NOTIFY_ROW, 0),            End(NOTIFY_ROW, 0),      Begin(NOTIFY_ROW, 1),
-        End(NOTIFY_ROW, 1),              Begin(NOTIFY_COLUMN, 1), End(NOTIFY_COLUMN, 1)};
+    EXPECT_EQ(GridText(puzzle), (std::vector<std::string> { "A.", ".A" }));
+    const std::vector<Notification> expected { Begin(NOTIFY_CELL, Place(0, 0)),
+        Begin(NOTIFY_COLUMN, 0), End(NOTIFY_COLUMN, 0), Begin(NOTIFY_ROW, 0), End(NOTIFY_ROW, 0),
+        Begin(NOTIFY_ROW, 1), End(NOTIFY_ROW, 1), Begin(NOTIFY_COLUMN, 1), End(NOTIFY_COLUMN, 1) };
     EXPECT_EQ(target.Events(), expected);
 }
 
@@ -130,42 +128,44 @@ std::vector<Notification> PhaseFourTrials(const std::vector<long> &places)
 
 SearchCase SolvedInPhaseFive()
 {
-    std::vector<Notification> events = PhaseFourTrials(
-        {Place(0, 0), Place(0, 1), Place(0, 2), Place(1, 0), Place(1, 1), Place(1, 2),
-         Place(2, 0), Place(2, 1), Place(2, 2)});
+    std::vector<Notification> events = PhaseFourTrials({ Place(0, 0), Place(0, 1), Place(0, 2),
+        Place(1, 0), Place(1, 1), Place(1, 2), Place(2, 0), Place(2, 1), Place(2, 2) });
     events.push_back(PhaseChanged(5));
     // (0,0) stands; the next candidates still undecided after it start at (1,1), which solves.
     events.push_back(Begin(NOTIFY_CELL, Place(0, 0)));
     events.push_back(Begin(NOTIFY_CELL, Place(1, 1)));
-    return {"SolvedInPhaseFive", Permutations(3), SOLVE_COMPLETED, {"A..", ".A.", "..A"}, events};
+    return { "SolvedInPhaseFive", Permutations(3), SOLVE_COMPLETED, { "A..", ".A.", "..A" },
+        events };
 }
 
 SearchCase EveryTrialRefuted()
 {
     // One A per column but none in row 1 and only one in row 0: whichever column gets the A
     // of row 0, the other column has to put its A into row 1.
-    std::vector<Notification> events = PhaseFourTrials({Place(0, 0), Place(1, 0)});
+    std::vector<Notification> events = PhaseFourTrials({ Place(0, 0), Place(1, 0) });
     events.push_back(PhaseChanged(5));
-    return {"EveryTrialRefuted", MakePuzzle({"1A", "1A"}, {"1A", ""}, 1), SOLVE_NO_PROGRESS,
-            {"??", "??"}, events};
+    return { "EveryTrialRefuted", MakePuzzle({ "1A", "1A" }, { "1A", "" }, 1), SOLVE_NO_PROGRESS,
+        { "??", "??" }, events };
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenarios, SearchScenario,
-    ::testing::Values(
-        SolvedInPhaseFive(), EveryTrialRefuted(),
-        SearchCase {"NoColourCandidate", MakePuzzle({"", ""}, {""}, 1), SOLVE_CONTRADICTION,
-                    {"??"}, {}},
-        SearchCase {"CollectionContradiction",
-                    MakePuzzle({"2A", ""}, {"1A", "1A"}, 1, {"??", ".?"}), SOLVE_CONTRADICTION,
-                    {"??", ".?"}, {}}),
+INSTANTIATE_TEST_SUITE_P(Scenarios, SearchScenario,
+    ::testing::Values(SolvedInPhaseFive(), EveryTrialRefuted(),
+        SearchCase { "NoColourCandidate", MakePuzzle({ "", "" }, { "" }, 1), SOLVE_CONTRADICTION,
+            { "??" }, {} },
+        SearchCase { "CollectionContradiction",
+            MakePuzzle({ "2A", "" }, { "1A", "1A" }, 1, { "??", ".?" }), SOLVE_CONTRADICTION,
+            { "??", ".?" }, {} }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Sets the stop event when the n-th cell trial after the change to phase 5 is announced.
 class StopInPhaseFive : public RecordingTarget
 {
 public:
-    StopInPhaseFive(ManualResetEvent &stop, int trial) : m_stop(stop), m_trial(trial) { }
+    StopInPhaseFive(ManualResetEvent &stop, int trial)
+        : m_stop(stop)
+        , m_trial(trial)
+    {
+    }
     void Send(int msg, int wParam, long lParam) override
     {
         RecordingTarget::Send(msg, wParam, lParam);
@@ -184,9 +184,9 @@ private:
 TEST(SearchCandidates, StopInPhaseFiveRestoresTheSavedGrid)
 {
     // Four permutation lines plus a blank fifth row and column, already decided.
-    const std::vector<std::string> lines {"1A", "1A", "1A", "1A", ""};
-    const std::vector<std::string> cells {"????.", "????.", "????.", "????.", "....."};
-    for (const int trial : {1, 2, 3}) {
+    const std::vector<std::string> lines { "1A", "1A", "1A", "1A", "" };
+    const std::vector<std::string> cells { "????.", "????.", "????.", "????.", "....." };
+    for (const int trial : { 1, 2, 3 }) {
         Puzzle puzzle = MakePuzzle(lines, lines, 1, cells);
         ManualResetEvent stop(false);
         StopInPhaseFive target(stop, trial);
@@ -207,7 +207,7 @@ TEST(SearchCandidates, StopBeforeTheFirstTrialLeavesThePuzzleAlone)
     ManualResetEvent stop(true);
     RecordingTarget target;
     EXPECT_EQ(SearchCandidates(puzzle, &target, &stop), SOLVE_STOPPED);
-    EXPECT_EQ(GridText(puzzle), (std::vector<std::string> {"???", "???", "???"}));
+    EXPECT_EQ(GridText(puzzle), (std::vector<std::string> { "???", "???", "???" }));
     EXPECT_TRUE(target.Events().empty());
 }
 

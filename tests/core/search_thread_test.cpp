@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    std::atomic<bool> m_stop {false};
+    std::atomic<bool> m_stop { false };
     long m_sum = 0;
     std::thread m_thread;
 };
@@ -43,7 +43,10 @@ private:
 class HoldingTarget : public RecordingTarget
 {
 public:
-    explicit HoldingTarget(int trial) : m_trial(trial) { }
+    explicit HoldingTarget(int trial)
+        : m_trial(trial)
+    {
+    }
     void Send(int msg, int wParam, long lParam) override
     {
         RecordingTarget::Send(msg, wParam, lParam);
@@ -78,13 +81,13 @@ private:
 
 TEST(ThreadingSearch, StopDuringPhaseFiveRestoresTheSavedGrid)
 {
-    const std::vector<std::string> lines {"1A", "1A", "1A", "1A", ""};
-    const std::vector<std::string> cells {"????.", "????.", "????.", "????.", "....."};
+    const std::vector<std::string> lines { "1A", "1A", "1A", "1A", "" };
+    const std::vector<std::string> cells { "????.", "????.", "????.", "????.", "....." };
     Puzzle puzzle = MakePuzzle(lines, lines, 1, cells);
     ManualResetEvent stop(false);
     ManualResetEvent done(false);
     HoldingTarget target(2);
-    SolverRequest request {4, &stop, &done, &target, &puzzle};
+    SolverRequest request { 4, &stop, &done, &target, &puzzle };
     {
         Painter painter(puzzle);
         std::thread worker = StartSolverThread(&request);
@@ -106,14 +109,15 @@ TEST(ThreadingSearch, StopDuringPhaseFiveRestoresTheSavedGrid)
 TEST(ThreadingSearch, PhasesThreeAndFourPostTheirResults)
 {
     // Phase 3 fixes the blank fifth row and column; the search then solves the rest.
-    const std::vector<std::string> lines {"1A", "1A", "1A", "1A", ""};
+    const std::vector<std::string> lines { "1A", "1A", "1A", "1A", "" };
     Puzzle puzzle = MakePuzzle(lines, lines, 1);
     ManualResetEvent stop(false);
     ManualResetEvent done(false);
     RecordingTarget target;
     Painter painter(puzzle);
-    for (const auto &[phase, result] : {std::pair {3, SOLVE_PROGRESS}, {4, SOLVE_COMPLETED}}) {
-        SolverRequest request {phase, &stop, &done, &target, &puzzle};
+    for (const auto &[phase, result] :
+        { std::pair { 3, SOLVE_PROGRESS }, { 4, SOLVE_COMPLETED } }) {
+        SolverRequest request { phase, &stop, &done, &target, &puzzle };
         done.Reset();
         target.Clear();
         std::thread worker = StartSolverThread(&request);
@@ -124,7 +128,7 @@ TEST(ThreadingSearch, PhasesThreeAndFourPostTheirResults)
         EXPECT_EQ(events.back(), Finished(result)) << phase;
     }
     EXPECT_EQ(GridText(puzzle),
-              (std::vector<std::string> {"A....", ".A...", "..A..", "...A.", "....."}));
+        (std::vector<std::string> { "A....", ".A...", "..A..", "...A.", "....." }));
 }
 
 } // namespace

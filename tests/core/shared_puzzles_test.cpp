@@ -19,8 +19,8 @@ std::string PuzzlePath(const std::string &name, const char *suffix)
 Puzzle LoadShared(const std::string &name)
 {
     std::ifstream in(PuzzlePath(name, ".kmr"), std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes(
+        (std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Puzzle puzzle;
     EXPECT_EQ(LoadPuzzle(bytes.data(), bytes.size(), puzzle), LoadError::None) << name;
     return puzzle;
@@ -87,12 +87,9 @@ TEST_P(SharedPuzzle, ChainSolvesItToTheKnownPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SharedPuzzle,
-                         ::testing::Values("acorn", "bill_jeb_and_bob", "dvekocky", "easy-1",
-                                           "easy-2", "edge23", "kolobok",
-                                           "listen_left_and_right", "little_hauler",
-                                           "look_sharp", "oko", "rose",
-                                           "shirt_and_tie_no_button", "signed", "test",
-                                           "usmev"));
+    ::testing::Values("acorn", "bill_jeb_and_bob", "dvekocky", "easy-1", "easy-2", "edge23",
+        "kolobok", "listen_left_and_right", "little_hauler", "look_sharp", "oko", "rose",
+        "shirt_and_tie_no_button", "signed", "test", "usmev"));
 
 } // namespace
 
@@ -106,7 +103,7 @@ TEST(SharedPuzzleWithManySolutions, ChainEndsWithTheFirstSolutionInSearchOrder)
     Puzzle puzzle = LoadShared("viceres");
     const std::vector<ClueLine> clues = puzzle.lines;
     EXPECT_EQ(RunChain(puzzle), SOLVE_COMPLETED);
-    EXPECT_EQ(GridOf(puzzle), (std::vector<std::string> {"0...", ".1..", "..0.", "...1"}));
+    EXPECT_EQ(GridOf(puzzle), (std::vector<std::string> { "0...", ".1..", "..0.", "...1" }));
     Puzzle derived = puzzle;
     DeriveClues(derived);
     EXPECT_EQ(derived.lines, clues);
