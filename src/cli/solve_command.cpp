@@ -160,8 +160,9 @@ ChainEnd RunChain(Puzzle &puzzle, ChainTarget &target, int untilPhase)
             phase = step.nextPhase;
             continue;
         }
-        // A question answered No, or a silent step not taken, leaves no message behind.
-        if (step.message && !step.askYesNo) {
+        // The window shows the question before phase 4 even when it is answered No; a silent
+        // step not taken leaves no message behind.
+        if (step.message) {
             end.message = step.message;
             for (char &c : end.message) {
                 if (c == '\n')

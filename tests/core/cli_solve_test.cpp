@@ -112,7 +112,10 @@ TEST_F(CliSolve, ResultsMessagesAndExitStatus)
             "result 1\nphase 1\nmessage もう完成しとるやんか！\ngrid\n01\n1.\n", 0 },
         // Phases 0 to 3 cannot tell the two diagonals apart; No to the question ends it.
         { "question answered No", MakePuzzle({ "1A", "1A" }, { "1A", "1A" }, 1),
-            { "--until-phase", "3" }, "result 4\nphase 3\nmessage \ngrid\n??\n??\n", 1 },
+            { "--until-phase", "3" },
+            "result 4\nphase 3\nmessage フェーズ0～3では解析できませんでした(;_;) "
+            "フェーズ4以降も試してみる？\ngrid\n??\n??\n",
+            1 },
     };
     for (const Case &c : cases) {
         std::vector<std::string> args = c.options;
