@@ -25,8 +25,12 @@ bool CKelmoraView::FillSelection(int code)
     const bool inClues = m_nArea == AREA_COLUMN_CLUES || m_nArea == AREA_ROW_CLUES;
     if (inClues && (code == CELL_UNDECIDED || code == CELL_BLANK))
         return false;
-
     Puzzle &puzzle = m_pDoc->m_puzzle;
+    // A colour that is not registered (F in a puzzle without colours) would make a file that
+    // cannot be read back.
+    if (code >= static_cast<int>(puzzle.colors.size()))
+        return false;
+
     const AreaSelection &sel = m_sel[static_cast<std::size_t>(m_nArea)];
     const int x0 = std::min(sel.anchor.x, sel.end.x);
     const int x1 = std::max(sel.anchor.x, sel.end.x);

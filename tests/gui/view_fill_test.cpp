@@ -181,6 +181,10 @@ private slots:
                 CELL_BLANK, {} },
             { "undecided refused in the row clues", AREA_ROW_CLUES, { { 0, 0 }, { 2, 3 } },
                 CELL_UNDECIDED, {} },
+            // Only registered colours are written: a file with others could not be read back.
+            { "unregistered colour refused in the grid", AREA_GRID, { { 0, 0 }, { 1, 1 } }, 3, {} },
+            { "unregistered colour refused in the clues", AREA_COLUMN_CLUES, { { 0, 0 }, { 5, 1 } },
+                3, {} },
         };
         for (const Case &c : cases) {
             ViewFixture f;
