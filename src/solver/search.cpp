@@ -124,7 +124,8 @@ SolverResult SearchDepthFirst(Puzzle &puzzle, const CandidateCoding &coding,
             if (alive[depth])
                 trialStack.push_back(TRIAL_STANDS);
         } else if (r != SOLVE_CONTRADICTION) {
-            return stop();
+            savedGrid.RestoreTo(puzzle);
+            return r;
         }
     } while (!trialStack.empty());
 
