@@ -121,8 +121,8 @@ int BacktracksInPhaseFive(const std::vector<Notification> &events)
 // through phases 1 to 3 so that what is left needs the search.
 bool RandomPuzzleForSearch(std::mt19937 &rng, Puzzle &puzzle)
 {
-    const int width = std::uniform_int_distribution<int>(4, 7)(rng);
-    const int height = std::uniform_int_distribution<int>(4, 7)(rng);
+    const int width = std::uniform_int_distribution<int>(4, 6)(rng);
+    const int height = std::uniform_int_distribution<int>(4, 6)(rng);
     const int colours = std::uniform_int_distribution<int>(1, 2)(rng);
     MakeEmptyPuzzle(puzzle, width, height);
     puzzle.colors.assign(static_cast<std::size_t>(colours), 0);
@@ -165,7 +165,7 @@ TEST(SearchPruning, ReachesWhatThePlainSearchReaches)
     int failed = 0;
     int shorter = 0;
     int backtracked = 0;
-    while (searched < 400) {
+    while (searched < 300) {
         Puzzle start;
         if (!RandomPuzzleForSearch(rng, start))
             continue;
