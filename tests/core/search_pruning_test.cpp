@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 #include "solver/candidates.h"
 #include "solver/derive_clues.h"
 #include "solver/grid_snapshot.h"
+#include "solver/line_counts.h"
+#include "solver/line_toolkit.h"
 #include "solver/phases.h"
 #include "solver/search_order.h"
 #include "solver/search_pruning.h"
@@ -14,8 +17,12 @@
 
 namespace {
 
+// Called in phase 5 when a trial's subtree is done with, with the grid of the trial's node.
+using ExhaustedTrial = std::function<void(const Puzzle &node, int x, int y, int colour)>;
+
 // Trials and depth-first search without any cutting, step by step as the search is defined.
-SolverResult PlainSearch(Puzzle &puzzle, SolverNotifyTarget *target)
+SolverResult PlainSearch(
+    Puzzle &puzzle, SolverNotifyTarget *target, const ExhaustedTrial &exhausted = {})
 {
     const CandidateCoding coding(puzzle);
     std::vector<CandidateCode> list;
@@ -61,6 +68,9 @@ SolverResult PlainSearch(Puzzle &puzzle, SolverNotifyTarget *target)
             snapshots.back().RestoreTo(puzzle);
             snapshots.pop_back();
             target->Send(WMU_LINE_END, NOTIFY_GRID, 0);
+            const CandidateCode done = list[static_cast<std::size_t>(top)];
+            if (exhausted)
+                exhausted(puzzle, coding.ColumnOf(done), coding.RowOf(done), coding.ValueOf(done));
         }
         std::size_t j = start;
         while (j < list.size()
@@ -192,6 +202,69 @@ TEST(SearchPruning, ReachesWhatThePlainSearchReaches)
     EXPECT_GT(failed, 10);
     EXPECT_GT(shorter, 10);
     EXPECT_GT(backtracked, 5);
+}
+
+// Every solution of the puzzle's clues, found row by row; a row is kept only while every
+// column can still be completed.
+void AllSolutions(Puzzle &puzzle, int y, std::vector<std::vector<std::int16_t>> &out)
+{
+    if (y == puzzle.height) {
+        out.push_back(puzzle.cells);
+        return;
+    }
+    const ClueLine &clues = puzzle.LineClues(false, y);
+    const int slack = puzzle.width - MinLength(clues);
+    if (slack < 0)
+        return;
+    Placement placement;
+    placement.Reset(static_cast<int>(clues.size()), slack, true);
+    LineCells row;
+    LineCells column;
+    LineCounts counts;
+    do {
+        RenderPlacement(clues, placement, row);
+        WriteLine(row, false, y, puzzle);
+        bool fits = true;
+        for (int x = 0; x < puzzle.width && fits; ++x) {
+            ReadLine(true, x, puzzle, column);
+            CountLinePlacements(column, puzzle.LineClues(true, x),
+                static_cast<int>(puzzle.colors.size()), false, nullptr, counts);
+            fits = counts.placementCount > 0;
+        }
+        if (fits)
+            AllSolutions(puzzle, y + 1, out);
+    } while (placement.Next());
+    WriteLine(LineCells(static_cast<std::size_t>(puzzle.width), CELL_UNDECIDED), false, y, puzzle);
+}
+
+// The fact the search's cuts rest on: once the plain search is done with a trial's subtree, no
+// solution agreeing with that trial's node gives its cell its colour.
+TEST(SearchPruning, ExhaustedTrialsRuleOutTheirColour)
+{
+    std::mt19937 rng(777);
+    int checked = 0;
+    for (int round = 0; round < 300; ++round) {
+        Puzzle start;
+        if (!RandomPuzzleForSearch(rng, start))
+            continue;
+        Puzzle empty = start;
+        for (std::int16_t &cell : empty.cells)
+            cell = CELL_UNDECIDED;
+        std::vector<std::vector<std::int16_t>> solutions;
+        AllSolutions(empty, 0, solutions);
+        Puzzle puzzle = start;
+        RecordingTarget target;
+        PlainSearch(puzzle, &target, [&](const Puzzle &node, int x, int y, int colour) {
+            ++checked;
+            for (const auto &solution : solutions) {
+                bool agrees = solution[node.CellIndex(x, y)] == colour;
+                for (std::size_t i = 0; agrees && i < node.cells.size(); ++i)
+                    agrees = node.cells[i] == CELL_UNDECIDED || node.cells[i] == solution[i];
+                ASSERT_FALSE(agrees) << "round " << round << " cell " << x << "," << y;
+            }
+        });
+    }
+    EXPECT_GT(checked, 100);
 }
 
 struct DomainCase
