@@ -19,13 +19,17 @@ void CKelmoraView::BindCommands(CCommandTable &table)
     table.Bind(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
 
     const auto idle = [this](CCmdUI &ui) { OnUpdateIdleCommand(ui); };
-    table.Bind(ID_ANALYSIS_START, [this] { OnAnalysisStart(); }, idle);
+    table.Bind(
+        ID_ANALYSIS_START, [this] { OnAnalysisStart(); }, idle);
     table.Bind(
         ID_ANALYSIS_STOP, [this] { OnAnalysisStop(); },
         [this](CCmdUI &ui) { OnUpdateAnalysisStop(ui); });
-    table.Bind(ID_REVERSE_ANALYSIS, [this] { OnReverseAnalysis(); }, idle);
-    table.Bind(ID_COLOR_SET, [this] { OnColorSet(); }, idle);
-    table.Bind(ID_USED_COLORS, [this] { OnUsedColors(); }, idle);
+    table.Bind(
+        ID_REVERSE_ANALYSIS, [this] { OnReverseAnalysis(); }, idle);
+    table.Bind(
+        ID_COLOR_SET, [this] { OnColorSet(); }, idle);
+    table.Bind(
+        ID_USED_COLORS, [this] { OnUsedColors(); }, idle);
     table.Bind(
         ID_EDIT_NUMBERS, [this] { OnEditNumbers(); },
         [this](CCmdUI &ui) { OnUpdateEditNumbers(ui); });
@@ -35,7 +39,7 @@ void CKelmoraView::BindCommands(CCommandTable &table)
     table.Bind(ID_INDICATOR_PROGRESS, {}, [this](CCmdUI &ui) { OnUpdateProgressPane(ui); });
 
     connect(this, &CKelmoraView::CommandStateChanged, &table, &CCommandTable::UpdateAll,
-            Qt::UniqueConnection);
+        Qt::UniqueConnection);
 }
 
 void CKelmoraView::OnUpdateIdleCommand(CCmdUI &cmdUI) const
@@ -50,8 +54,8 @@ void CKelmoraView::OnUpdateAnalysisStop(CCmdUI &cmdUI) const
 
 void CKelmoraView::OnUpdateEditNumbers(CCmdUI &cmdUI) const
 {
-    cmdUI.Enable(HasPuzzle() && !IsSolving()
-                 && (m_nArea == AREA_COLUMN_CLUES || m_nArea == AREA_ROW_CLUES));
+    cmdUI.Enable(
+        HasPuzzle() && !IsSolving() && (m_nArea == AREA_COLUMN_CLUES || m_nArea == AREA_ROW_CLUES));
 }
 
 void CKelmoraView::OnUpdateFileNew(CCmdUI &cmdUI) const

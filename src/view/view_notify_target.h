@@ -40,6 +40,6 @@ private:
     void Deliver(unsigned run, int msg, int wParam, long lParam);
 
     CKelmoraView *m_pView;
-    std::atomic<unsigned> m_nRun{0};
-    std::atomic<bool> m_bAttached{false};
+    std::atomic<unsigned> m_nRun { 0 };
+    std::atomic<bool> m_bAttached { false };
 };

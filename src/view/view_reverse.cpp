@@ -39,7 +39,6 @@ void CKelmoraView::OnReverseAnalysis()
         m_rectHighlight = GetSelectionRect();
     }
     viewport()->repaint();
-    KelmoraMessageBox(this,
-                      QString::fromUtf8(bRefused ? MSG_REVERSE_UNDECIDED : MSG_REVERSE_DONE),
-                      MessageBoxKind::Ok);
+    KelmoraMessageBox(this, QString::fromUtf8(bRefused ? MSG_REVERSE_UNDECIDED : MSG_REVERSE_DONE),
+        MessageBoxKind::Ok);
 }

@@ -146,21 +146,21 @@ CellRect CKelmoraView::SolverCellRect(int kind, long place, bool wholeGrid) cons
     switch (kind) {
     case NOTIFY_COLUMN: {
         const int x = static_cast<int>(place);
-        return {L + x, T, L + x + 1, T + H};
+        return { L + x, T, L + x + 1, T + H };
     }
     case NOTIFY_ROW: {
         const int y = static_cast<int>(place);
-        return {L, T + y, L + W, T + y + 1};
+        return { L, T + y, L + W, T + y + 1 };
     }
     case NOTIFY_CELL: {
         const auto bits = static_cast<std::uint32_t>(place);
         const int x = static_cast<int>(bits & 0xFFFFu);
         const int y = static_cast<int>((bits >> 16) & 0xFFFFu);
-        return {L + x, T + y, L + x + 1, T + y + 1};
+        return { L + x, T + y, L + x + 1, T + y + 1 };
     }
     case NOTIFY_GRID:
         if (wholeGrid)
-            return {L, T, L + W, T + H};
+            return { L, T, L + W, T + H };
         return {};
     default:
         return {};
@@ -203,8 +203,7 @@ int CKelmoraView::OnSolveFinished(int result)
     // The start-up sample solves itself without a word, and goes on to the search unasked.
     if (step.message && !m_pDoc->m_bFirstStart) {
         const int answer = KelmoraMessageBox(this, QString::fromUtf8(step.message),
-                                             step.askYesNo ? MessageBoxKind::YesNo
-                                                           : MessageBoxKind::Ok);
+            step.askYesNo ? MessageBoxKind::YesNo : MessageBoxKind::Ok);
         if (answer != IDYES)
             nextPhase = -1;
     }
