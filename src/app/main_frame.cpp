@@ -230,6 +230,9 @@ void CMainFrame::closeEvent(QCloseEvent *e)
         e->ignore();
         return;
     }
+    // A closed window takes no more results: the analysis ends here, not when the view goes.
+    if (m_pView)
+        m_pView->EndSolver();
     QMainWindow::closeEvent(e);
 }
 

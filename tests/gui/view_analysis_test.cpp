@@ -34,6 +34,13 @@ QStringList ProgressOfPhases(int first, int last)
     return texts;
 }
 
+// The pane showed phases 0 to `last` in order. Phase 0 makes no notification and may be over
+// before the pane is asked for its text, so it may be missing.
+bool ShowedPhases(const QStringList &progress, int last)
+{
+    return progress == ProgressOfPhases(0, last) || progress == ProgressOfPhases(1, last);
+}
+
 // 2 x 2 whose column clues ask for two black cells and whose row clues for one.
 Puzzle UnequalTotals()
 {
@@ -126,7 +133,8 @@ private slots:
         QVERIFY(!w.view->IsSolving());
         QVERIFY(!w.ProgressPaneShown());
         // Phase 5 is announced by the search itself, not by a start.
-        QCOMPARE(ProgressTexts(w.paneTexts), ProgressOfPhases(0, std::min(lastPhase, 4)));
+        QVERIFY2(ShowedPhases(ProgressTexts(w.paneTexts), std::min(lastPhase, 4)),
+            qPrintable(ProgressTexts(w.paneTexts).join(QLatin1Char('|'))));
         QCOMPARE(CountDecided(w.doc.m_puzzle) == int(w.doc.m_puzzle.cells.size()), solved);
         if (!picture.empty())
             QVERIFY(AgreesWith(w.doc.m_puzzle, picture));
@@ -226,9 +234,9 @@ private slots:
 
         QVERIFY(log.texts.isEmpty());
         QCOMPARE(CountDecided(w.doc.m_puzzle), int(w.doc.m_puzzle.cells.size()));
-        const QStringList progress = ProgressTexts(w.paneTexts);
-        QVERIFY(progress.size() >= 2);
-        QCOMPARE(progress, ProgressOfPhases(0, int(progress.size()) - 1));
+        QVERIFY(w.view->m_request.phase >= 1);
+        QVERIFY2(ShowedPhases(ProgressTexts(w.paneTexts), w.view->m_request.phase),
+            qPrintable(ProgressTexts(w.paneTexts).join(QLatin1Char('|'))));
         QVERIFY(w.doc.m_bFirstStart);
         QVERIFY(!w.doc.IsModified());
     }
@@ -272,31 +280,42 @@ private slots:
         QVERIFY(CellsOf(w.doc.m_puzzle) == atStop);
     }
 
-    // Closing the window while a phase runs ends the worker before anything it uses goes.
+    // Closing the window while a phase runs ends the worker before anything it uses goes; so
+    // does destroying the window without closing it first.
     void closeWhileSolving_data()
     {
         QTest::addColumn<int>("phase");
-        QTest::newRow("phase 2") << 2;
-        QTest::newRow("phase 5") << 5;
+        QTest::addColumn<bool>("close");
+        QTest::newRow("phase 2, closed") << 2 << true;
+        QTest::newRow("phase 5, closed") << 5 << true;
+        QTest::newRow("phase 2, destroyed") << 2 << false;
+        QTest::newRow("phase 5, destroyed") << 5 << false;
     }
     void closeWhileSolving()
     {
         QFETCH(int, phase);
+        QFETCH(bool, close);
         MessageLog log({ IDYES });
         auto w = std::make_unique<AnalysisWindow>();
         QVERIFY(w->Open("signed.kmr"));
-        bool bClosed = false;
+        bool bClosed = !close;
+        bool bSolvingAfterClose = true;
         QStringList asked;
         std::vector<std::int16_t> atClose;
         MidPhaseTrigger trigger(w->view, phase, 20, [&] {
             asked = log.texts;
-            bClosed = w->frame->close();
+            if (close) {
+                bClosed = w->frame->close();
+                bSolvingAfterClose = w->view->IsSolving();
+            }
             w->frame.reset();
             atClose = CellsOf(w->doc.m_puzzle);
         });
         QVERIFY(w->Run(ID_ANALYSIS_START));
         QVERIFY(SpinUntil([&] { return trigger.fired && !w->frame; }, kLongWaitMs));
         QVERIFY(bClosed);
+        if (close)
+            QVERIFY(!bSolvingAfterClose);
 
         // With the window gone nothing writes the cells any more and no message follows.
         SpinFor(200);
