@@ -1,9 +1,5 @@
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <system_error>
-#include <vector>
 
 #include "cli/commands.h"
 #include "cli/text_form.h"
@@ -17,35 +13,6 @@ constexpr int EXIT_DERIVE_REFUSED = 1;
 
 constexpr const char *REFUSAL_TEXT
     = "未確定ピクセルがあったら逆解析できるかいな、おっさん\n（って、誰がおっさんやねん…）";
-
-// Writes the bytes beside the target first and renames them over it, so a failed write never
-// leaves a damaged file behind.
-bool WriteFileAtomically(
-    const std::string &path, const std::vector<std::uint8_t> &bytes, std::string &error)
-{
-    const std::string partial = path + ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char *>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
-            error = "cannot write " + path;
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(partial, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(partial, ignored);
-        error = ec.message();
-        return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -65,7 +32,7 @@ int RunDeriveCommand(int argc, char **argv)
         return EXIT_DERIVE_REFUSED;
     }
     DeriveClues(puzzle);
-    if (!WriteFileAtomically(argv[1], StorePuzzle(puzzle), error)) {
+    if (!WritePuzzleFile(argv[1], puzzle, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return EXIT_CLI_FAILURE;
     }

@@ -1,11 +1,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "cli/commands.h"
@@ -184,32 +181,6 @@ int ExitStatusOf(int result)
     default:
         return EXIT_SOLVE_UNFINISHED;
     }
-}
-
-// Writes beside the target and renames over it, so a failed write leaves the old file whole.
-bool WritePuzzleFile(const char *path, const Puzzle &puzzle, std::string &error)
-{
-    const std::vector<std::uint8_t> bytes = StorePuzzle(puzzle);
-    const std::string partial = std::string(path) + ".part";
-    std::error_code ec;
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char *>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(partial, ec);
-            error = std::string("cannot write ") + path;
-            return false;
-        }
-    }
-    std::filesystem::rename(partial, path, ec);
-    if (ec) {
-        error = ec.message();
-        std::filesystem::remove(partial, ec);
-        return false;
-    }
-    return true;
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <system_error>
+#include <vector>
 
 #include "cli/commands.h"
 #include "model/puzzle_file.h"
@@ -95,4 +99,29 @@ int ReadPuzzleFile(const char *path, Puzzle &out, std::string &error)
         return EXIT_CLI_FAILURE;
     }
     return EXIT_CLI_OK;
+}
+
+bool WritePuzzleFile(const char *path, const Puzzle &puzzle, std::string &error)
+{
+    const std::vector<std::uint8_t> bytes = StorePuzzle(puzzle);
+    const std::string partial = std::string(path) + ".part";
+    std::error_code ec;
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char *>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            std::filesystem::remove(partial, ec);
+            error = std::string("cannot write ") + path;
+            return false;
+        }
+    }
+    std::filesystem::rename(partial, path, ec);
+    if (ec) {
+        error = ec.message();
+        std::filesystem::remove(partial, ec);
+        return false;
+    }
+    return true;
 }

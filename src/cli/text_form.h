@@ -1,4 +1,5 @@
-// Plain-text forms of a puzzle for the command line, and the file reader the commands share.
+// Plain-text forms of a puzzle for the command line, and the file reader and writer the
+// commands share.
 #pragma once
 
 #include <string>
@@ -23,3 +24,7 @@ std::string FormatInfo(const Puzzle &puzzle);
 // user in `error` (the load error text, or the system's reason when the file cannot be
 // opened), leaving `out` untouched.
 int ReadPuzzleFile(const char *path, Puzzle &out, std::string &error);
+
+// Writes the puzzle's stream beside `path` and renames it over the target, so a failed write
+// leaves any old file whole. On failure returns false with the reason in `error`.
+bool WritePuzzleFile(const char *path, const Puzzle &puzzle, std::string &error);
