@@ -38,10 +38,10 @@ void CViewNotifyTarget::Send(int msg, int wParam, long lParam)
     // Once the view has let go of this run, the worker need not wait for anything.
     if (!m_bAttached.load(std::memory_order_acquire))
         return;
-    const unsigned run = m_nRun.load(std::memory_order_acquire);
-    QMetaObject::invokeMethod(
-        this, [this, run, msg, wParam, lParam] { Deliver(run, msg, wParam, lParam); },
-        Qt::BlockingQueuedConnection);
+    m_sent = { m_nRun.load(std::memory_order_acquire), msg, wParam, lParam };
+    m_nHandOver.fetch_add(1, std::memory_order_release);
+    QMetaObject::invokeMethod(this, "DeliverSent", Qt::BlockingQueuedConnection);
+    m_nHandBack.load(std::memory_order_acquire);
 }
 
 void CViewNotifyTarget::Post(int msg, int wParam, long lParam)
@@ -49,19 +49,33 @@ void CViewNotifyTarget::Post(int msg, int wParam, long lParam)
     if (!m_bAttached.load(std::memory_order_acquire))
         return;
     const unsigned run = m_nRun.load(std::memory_order_acquire);
-    QMetaObject::invokeMethod(
-        this, [this, run, msg, wParam, lParam] { Deliver(run, msg, wParam, lParam); },
-        Qt::QueuedConnection);
+    m_nHandOver.fetch_add(1, std::memory_order_release);
+    QMetaObject::invokeMethod(this, "Deliver", Qt::QueuedConnection, Q_ARG(unsigned, run),
+        Q_ARG(int, msg), Q_ARG(int, wParam), Q_ARG(long, lParam));
 }
 
 void CViewNotifyTarget::PostWorkerEnded()
 {
-    QMetaObject::invokeMethod(
-        this, [this] { m_pView->OnSolverEnded(); }, Qt::QueuedConnection);
+    m_nHandOver.fetch_add(1, std::memory_order_release);
+    QMetaObject::invokeMethod(this, "DeliverWorkerEnded", Qt::QueuedConnection);
+}
+
+void CViewNotifyTarget::DeliverSent()
+{
+    m_nHandOver.load(std::memory_order_acquire);
+    Deliver(m_sent.run, m_sent.msg, m_sent.wParam, m_sent.lParam);
+    m_nHandBack.fetch_add(1, std::memory_order_release);
+}
+
+void CViewNotifyTarget::DeliverWorkerEnded()
+{
+    m_nHandOver.load(std::memory_order_acquire);
+    m_pView->OnSolverEnded();
 }
 
 void CViewNotifyTarget::Deliver(unsigned run, int msg, int wParam, long lParam)
 {
+    m_nHandOver.load(std::memory_order_acquire);
     if (!IsCurrent(run))
         return;
     switch (msg) {

@@ -37,9 +37,26 @@ public:
 private:
     // Interface thread: whether a message of run `run` is still wanted.
     bool IsCurrent(unsigned run) const;
-    void Deliver(unsigned run, int msg, int wParam, long lParam);
+    Q_INVOKABLE void Deliver(unsigned run, int msg, int wParam, long lParam);
+    Q_INVOKABLE void DeliverSent();
+    Q_INVOKABLE void DeliverWorkerEnded();
+
+    // A sent message, written by the worker and read on this thread while the worker waits.
+    struct Message
+    {
+        unsigned run = 0;
+        int msg = 0;
+        int wParam = 0;
+        long lParam = 0;
+    };
 
     CKelmoraView *m_pView;
     std::atomic<unsigned> m_nRun { 0 };
     std::atomic<bool> m_bAttached { false };
+    Message m_sent;
+    // The event queue orders every hand-over between the threads; these two counters spell the
+    // order out where race checkers can see it: bumped by the side that hands over, read first
+    // by the side that takes over.
+    std::atomic<unsigned> m_nHandOver { 0 };
+    std::atomic<unsigned> m_nHandBack { 0 };
 };

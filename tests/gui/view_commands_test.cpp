@@ -192,13 +192,23 @@ private slots:
         QVERIFY(w.view->StartSolver(2));
         QCOMPARE(w.frame->StatusPaneId(0), ID_INDICATOR_PROGRESS);
         QCOMPARE(w.frame->StatusPaneText(0), QStringLiteral("解析フェーズ2を実行中…"));
-        // The search announces its second phase itself.
-        QCOMPARE(w.view->OnPhaseChanged(5), 0);
-        QCOMPARE(w.frame->StatusPaneText(0), QStringLiteral("解析フェーズ5を実行中…"));
 
         QVERIFY(w.view->StopSolver(true));
         QCOMPARE(w.frame->StatusPaneId(0), ID_SEPARATOR);
         QCOMPARE(w.frame->StatusPaneText(0), QStringLiteral("ﾚﾃﾞｨ"));
+    }
+
+    // The search announces its second phase itself, and the pane follows at once.
+    void progressPaneOfAnnouncedPhase()
+    {
+        MessageLog log({ IDYES });
+        AnalysisWindow w;
+        QVERIFY(w.Open("edge23.kmr"));
+        QString text;
+        MidPhaseTrigger trigger(w.view, 5, 1, [&] { text = w.frame->StatusPaneText(0); });
+        QVERIFY(w.Run(ID_ANALYSIS_START));
+        QVERIFY(SpinUntil([&] { return w.AnalysisOver() && !text.isEmpty(); }, 120000));
+        QCOMPARE(text, QStringLiteral("解析フェーズ5を実行中…"));
     }
 
     // File/New: the size dialog proposes the stored size, stores what it was given and makes
