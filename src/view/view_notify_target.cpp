@@ -11,8 +11,10 @@ CViewNotifyTarget::CViewNotifyTarget(CKelmoraView *pView)
 {
 }
 
-void CViewNotifyTarget::BeginRun()
+void CViewNotifyTarget::BeginRun(int paceMs, ManualResetEvent *pStop)
 {
+    m_nPaceMs.store(pStop ? paceMs : 0, std::memory_order_release);
+    m_pPaceStop.store(pStop, std::memory_order_release);
     m_nRun.fetch_add(1, std::memory_order_acq_rel);
     m_bAttached.store(true, std::memory_order_release);
 }
@@ -42,6 +44,14 @@ void CViewNotifyTarget::Send(int msg, int wParam, long lParam)
     m_nHandOver.fetch_add(1, std::memory_order_release);
     QMetaObject::invokeMethod(this, "DeliverSent", Qt::BlockingQueuedConnection);
     m_nHandBack.load(std::memory_order_acquire);
+
+    // Pacing waits on the worker's side, so the window stays responsive and a stop cuts it short.
+    const int pace = m_nPaceMs.load(std::memory_order_acquire);
+    if (pace > 0 && msg == WMU_LINE_END && (wParam == NOTIFY_COLUMN || wParam == NOTIFY_ROW)
+        && m_bAttached.load(std::memory_order_acquire)) {
+        if (ManualResetEvent *pStop = m_pPaceStop.load(std::memory_order_acquire))
+            pStop->Wait(pace);
+    }
 }
 
 void CViewNotifyTarget::Post(int msg, int wParam, long lParam)

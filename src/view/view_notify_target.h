@@ -4,6 +4,7 @@
 #include <QObject>
 #include <atomic>
 
+#include "platform/manual_reset_event.h"
 #include "solver/solver_protocol.h"
 
 class CKelmoraView;
@@ -19,8 +20,10 @@ class CViewNotifyTarget : public QObject, public SolverNotifyTarget
 public:
     explicit CViewNotifyTarget(CKelmoraView *pView);
 
-    // A new worker is about to start: its messages are the ones that count from now on.
-    void BeginRun();
+    // A new worker is about to start: its messages are the ones that count from now on. With a
+    // pace, the worker lingers that many milliseconds after each finished column or row (until
+    // `pStop` is set), so that a demonstration can be watched line by line.
+    void BeginRun(int paceMs = 0, ManualResetEvent *pStop = nullptr);
     // Drops every message of the current run from now on; a send that is already waiting is
     // answered at once by DeliverPending.
     void Detach();
@@ -53,6 +56,8 @@ private:
     CKelmoraView *m_pView;
     std::atomic<unsigned> m_nRun { 0 };
     std::atomic<bool> m_bAttached { false };
+    std::atomic<int> m_nPaceMs { 0 };
+    std::atomic<ManualResetEvent *> m_pPaceStop { nullptr };
     Message m_sent;
     // The event queue orders every hand-over between the threads; these two counters spell the
     // order out where race checkers can see it: bumped by the side that hands over, read first

@@ -17,6 +17,9 @@ constexpr int STOP_WAIT_MS = 1000;
 // Between two looks at the queue while waiting: short, so a worker blocked in a send goes on
 // almost at once.
 constexpr int WAIT_SLICE_MS = 5;
+// The worker's pause after each column or row of the start-up sample: a few seconds in all, so
+// the picture is seen to appear line by line.
+constexpr int SAMPLE_PACE_MS = 40;
 
 } // namespace
 
@@ -41,7 +44,8 @@ bool CKelmoraView::StartSolver(int phase)
     m_request.phase = phase;
     m_stopEvent.Reset();
     m_doneEvent.Reset();
-    m_pNotifyTarget->BeginRun();
+    // The start-up sample is a demonstration: it is paced so the picture can be seen to appear.
+    m_pNotifyTarget->BeginRun(m_pDoc->m_bFirstStart ? SAMPLE_PACE_MS : 0, &m_stopEvent);
     SolverRequest *pRequest = &m_request;
     CViewNotifyTarget *pTarget = m_pNotifyTarget.get();
     try {

@@ -1,0 +1,89 @@
+// The pacing of the start-up demonstration: after each finished column or row the worker lingers
+// on its own side, and a stop cuts the pause short.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <atomic>
+#include <thread>
+
+#include "document/kelmora_doc.h"
+#include "platform/manual_reset_event.h"
+#include "solver/solver_protocol.h"
+#include "view/kelmora_view.h"
+#include "view/view_notify_target.h"
+
+namespace {
+
+// Handles events for `ms` milliseconds.
+void SpinFor(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+} // namespace
+
+class ViewPaceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { MakeEmptyPuzzle(m_doc.m_puzzle, 3, 3); }
+
+    // A paced line end holds the worker until the stop; only then does it go on.
+    void pacedLineEndLingersUntilStopped()
+    {
+        CKelmoraView view(&m_doc, nullptr);
+        CViewNotifyTarget target(&view);
+        ManualResetEvent stop(false);
+        target.BeginRun(600000, &stop);
+        std::atomic<int> sent { 0 };
+        std::thread worker([&] {
+            target.Send(WMU_LINE_END, NOTIFY_COLUMN, 1);
+            sent = 1;
+        });
+        SpinFor(300);
+        QCOMPARE(sent.load(), 0);
+        stop.Set();
+        QTRY_COMPARE(sent.load(), 1);
+        worker.join();
+    }
+
+    // Only columns and rows are paced, and only when a pace was asked for.
+    void cellsAndUnpacedRunsGoOnAtOnce_data()
+    {
+        QTest::addColumn<int>("pace");
+        QTest::addColumn<int>("msg");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("cell end, paced run") << 600000 << WMU_LINE_END << NOTIFY_CELL;
+        QTest::newRow("grid end, paced run") << 600000 << WMU_LINE_END << NOTIFY_GRID;
+        QTest::newRow("column begin, paced run") << 600000 << WMU_LINE_BEGIN << NOTIFY_COLUMN;
+        QTest::newRow("column end, no pace") << 0 << WMU_LINE_END << NOTIFY_COLUMN;
+        QTest::newRow("row end, no pace") << 0 << WMU_LINE_END << NOTIFY_ROW;
+    }
+    void cellsAndUnpacedRunsGoOnAtOnce()
+    {
+        QFETCH(int, pace);
+        QFETCH(int, msg);
+        QFETCH(int, kind);
+        CKelmoraView view(&m_doc, nullptr);
+        CViewNotifyTarget target(&view);
+        ManualResetEvent stop(false);
+        target.BeginRun(pace, &stop);
+        std::atomic<bool> sent { false };
+        std::thread worker([&] {
+            target.Send(msg, kind, 0);
+            sent = true;
+        });
+        QTRY_VERIFY(sent.load());
+        worker.join();
+    }
+
+private:
+    CKelmoraDoc m_doc;
+};
+
+QTEST_MAIN(ViewPaceTest)
+#include "view_pace_test.moc"
