@@ -179,7 +179,9 @@ void CMainFrame::SetView(CKelmoraView *pView)
     if (!pView)
         return;
     pView->BindCommands(m_commands);
-    connect(pView, &CKelmoraView::CommandStateChanged, &m_commands, &CCommandTable::UpdateAll);
+    // The view may have made the same connection while binding; one update pass is enough.
+    connect(pView, &CKelmoraView::CommandStateChanged, &m_commands, &CCommandTable::UpdateAll,
+        Qt::UniqueConnection);
     m_commands.UpdateAll();
 }
 
