@@ -11,9 +11,6 @@ namespace {
 // The grid still has undecided cells: nothing to derive from.
 constexpr int EXIT_DERIVE_REFUSED = 1;
 
-constexpr const char *REFUSAL_TEXT
-    = "未確定ピクセルがあったら逆解析できるかいな、おっさん\n（って、誰がおっさんやねん…）";
-
 } // namespace
 
 int RunDeriveCommand(int argc, char **argv)
@@ -27,7 +24,7 @@ int RunDeriveCommand(int argc, char **argv)
         return status;
     }
     if (HasUndecidedCell(puzzle)) {
-        std::printf("%s\n", REFUSAL_TEXT);
+        std::printf("%s\n", DERIVE_MSG_UNDECIDED);
         std::fflush(stdout);
         return EXIT_DERIVE_REFUSED;
     }

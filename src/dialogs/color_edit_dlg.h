@@ -5,9 +5,8 @@
 #include <QFrame>
 #include <QSlider>
 
+#include "app/color_palette.h"
 #include "model/puzzle.h"
-
-class CColorPalette;
 
 // The caller sets m_pPalette, m_bChange and m_color, runs exec() and reads m_color after
 // QDialog::Accepted. Only slider movements change m_color, so OK without touching a slider
@@ -29,7 +28,7 @@ public:
     // Slider position 0..4 of a channel value: 0..31 → 0, 32..95 → 1, ... 224..255 → 4.
     static int PosOfChannel(int value) { return (value + 32) / 64; }
     // Channel value of a slider position: 0, 64, 128, 192, 255.
-    static int ChannelOfPos(int pos) { return pos >= 4 ? 255 : pos * 64; }
+    static int ChannelOfPos(int pos) { return CColorPalette::Level(pos); }
 
     // The colour the swatch shows now.
     QColor SwatchColor() const;

@@ -3,6 +3,11 @@
 
 struct Puzzle;
 
+// What the reverse analysis tells the user (UTF-8; "\n" breaks the line in a message box).
+inline constexpr const char *DERIVE_MSG_DONE = "全て完了\n我が逆解析力の前に敵なし！";
+inline constexpr const char *DERIVE_MSG_UNDECIDED
+    = "未確定ピクセルがあったら逆解析できるかいな、おっさん\n（って、誰がおっさんやねん…）";
+
 // True when some cell of the grid is still undecided.
 bool HasUndecidedCell(const Puzzle &puzzle);
 

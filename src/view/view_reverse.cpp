@@ -5,14 +5,6 @@
 #include "solver/derive_clues.h"
 #include "view/kelmora_view.h"
 
-namespace {
-
-const char *const MSG_REVERSE_DONE = "全て完了\n我が逆解析力の前に敵なし！";
-const char *const MSG_REVERSE_UNDECIDED
-    = "未確定ピクセルがあったら逆解析できるかいな、おっさん\n（って、誰がおっさんやねん…）";
-
-} // namespace
-
 void CKelmoraView::OnReverseAnalysis()
 {
     if (!m_pDoc)
@@ -39,6 +31,6 @@ void CKelmoraView::OnReverseAnalysis()
         m_rectHighlight = GetSelectionRect();
     }
     viewport()->repaint();
-    KelmoraMessageBox(this, QString::fromUtf8(bRefused ? MSG_REVERSE_UNDECIDED : MSG_REVERSE_DONE),
+    KelmoraMessageBox(this, QString::fromUtf8(bRefused ? DERIVE_MSG_UNDECIDED : DERIVE_MSG_DONE),
         MessageBoxKind::Ok);
 }
