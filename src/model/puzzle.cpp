@@ -4,7 +4,7 @@
 
 Extent GridSizeOf(const Puzzle &p)
 {
-    return {p.width, p.height};
+    return { p.width, p.height };
 }
 
 Extent ClueExtentOf(const Puzzle &p)
@@ -18,21 +18,21 @@ Extent ClueExtentOf(const Puzzle &p)
         else
             cx = std::max(cx, p.lines[i].size());
     }
-    return {cx == 0 ? 1 : static_cast<int>(cx), cy == 0 ? 1 : static_cast<int>(cy)};
+    return { cx == 0 ? 1 : static_cast<int>(cx), cy == 0 ? 1 : static_cast<int>(cy) };
 }
 
 Extent TotalExtentOf(const Puzzle &p)
 {
     const Extent clue = ClueExtentOf(p);
-    return {p.width + clue.cx, p.height + clue.cy};
+    return { p.width + clue.cx, p.height + clue.cy };
 }
 
 void MakeEmptyPuzzle(Puzzle &p, int width, int height)
 {
     p.width = width;
     p.height = height;
-    p.cells.assign(static_cast<std::size_t>(width) * height,
-                   static_cast<std::int16_t>(CELL_UNDECIDED));
+    p.cells.assign(
+        static_cast<std::size_t>(width) * height, static_cast<std::int16_t>(CELL_UNDECIDED));
     p.lines.clear();
     p.lines.resize(static_cast<std::size_t>(width) + height);
     p.colors.assign(1, MakeColorRef(0, 0, 0));

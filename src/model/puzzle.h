@@ -21,9 +21,18 @@ constexpr ColorRef MakeColorRef(int r, int g, int b)
     return static_cast<ColorRef>(r & 0xFF) | (static_cast<ColorRef>(g & 0xFF) << 8)
         | (static_cast<ColorRef>(b & 0xFF) << 16);
 }
-constexpr int RedOf(ColorRef c) { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(ColorRef c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int BlueOf(ColorRef c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int RedOf(ColorRef c)
+{
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GreenOf(ColorRef c)
+{
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(ColorRef c)
+{
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 struct Clue
 {
@@ -66,8 +75,8 @@ inline std::int16_t LoadCellCode(const std::int16_t &cell)
 }
 inline void StoreCellCode(std::int16_t &cell, int code)
 {
-    std::atomic_ref<std::int16_t>(cell).store(static_cast<std::int16_t>(code),
-                                              std::memory_order_relaxed);
+    std::atomic_ref<std::int16_t>(cell).store(
+        static_cast<std::int16_t>(code), std::memory_order_relaxed);
 }
 
 struct Puzzle
@@ -75,7 +84,7 @@ struct Puzzle
     std::int32_t width = 0;
     std::int32_t height = 0;
     std::vector<std::int16_t> cells; // row-major: x + y * width
-    std::vector<ClueLine> lines;     // columns left to right, then rows top to bottom
+    std::vector<ClueLine> lines; // columns left to right, then rows top to bottom
     std::vector<ColorRef> colors;
 
     int Cell(int x, int y) const { return LoadCellCode(cells[CellIndex(x, y)]); }
