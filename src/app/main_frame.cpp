@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "app/color_bar.h"
 #include "app/menu_layout.h"
 #include "app/tool_icons.h"
 #include "document/kelmora_doc.h"
@@ -35,6 +36,8 @@ QKeySequence AcceleratorOf(int nID)
         return QKeySequence(Qt::CTRL | Qt::Key_S);
     case ID_FILE_PRINT:
         return QKeySequence(Qt::CTRL | Qt::Key_P);
+    case ID_UNIQUENESS_CHECK:
+        return QKeySequence(Qt::CTRL | Qt::Key_U);
     default:
         return {};
     }
@@ -155,6 +158,9 @@ void CMainFrame::CreateToolBar()
             m_pToolBar->addAction(m_commands.Action(nID));
     }
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
+
+    m_pColorBar = new CColorBar(m_pDocument, &m_palette, this);
+    addToolBar(Qt::TopToolBarArea, m_pColorBar);
 }
 
 void CMainFrame::BindFrameCommands()
@@ -176,6 +182,7 @@ void CMainFrame::SetView(CKelmoraView *pView)
 {
     m_pView = pView;
     setCentralWidget(pView);
+    m_pColorBar->SetView(pView);
     if (!pView)
         return;
     pView->BindCommands(m_commands);

@@ -10,6 +10,7 @@
 #include "ui/printer_settings.h"
 #include "view/view_frame.h"
 
+class CColorBar;
 class CKelmoraDoc;
 class CKelmoraView;
 class QLabel;
@@ -47,6 +48,7 @@ public:
     void SetRecentFiles(const QStringList &paths);
 
     QToolBar *ToolBar() const { return m_pToolBar; }
+    CColorBar *ColorBar() const { return m_pColorBar; }
     QStatusBar *StatusBarWidget() const { return m_pStatusBar; }
 
 signals:
@@ -77,6 +79,7 @@ private:
     CPrinterSettings m_printer;
     QStatusBar *m_pStatusBar = nullptr;
     QToolBar *m_pToolBar = nullptr;
+    CColorBar *m_pColorBar = nullptr;
     std::vector<QAction *> m_recentActions;
     QLabel *m_panes[STATUS_PANE_COUNT] = {};
     int m_paneIds[STATUS_PANE_COUNT] = {};

@@ -31,6 +31,7 @@ constexpr MenuItemDef kAnalysisMenu[] = {
     { ID_ANALYSIS_STOP, "解析中止(&S)" },
     { 0, nullptr },
     { ID_REVERSE_ANALYSIS, "逆解析(&R)" },
+    { ID_UNIQUENESS_CHECK, "一意性チェック(&U)\tCtrl+U" },
 };
 
 constexpr MenuItemDef kViewMenu[] = {
@@ -66,6 +67,7 @@ constexpr int kToolBar[] = {
     ID_ANALYSIS_START,
     ID_ANALYSIS_STOP,
     ID_REVERSE_ANALYSIS,
+    ID_UNIQUENESS_CHECK,
     0,
     ID_ZOOM_IN,
     ID_ZOOM_OUT,

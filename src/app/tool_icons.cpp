@@ -185,6 +185,24 @@ void DrawZoom(QPainter &p, bool bIn)
         p.drawLine(QPointF(6.5, 4.0), QPointF(6.5, 9.0));
 }
 
+// A small grid with a tick: the design is checked.
+void DrawCheck(QPainter &p)
+{
+    p.setPen(OutlinePen(0.8));
+    p.setBrush(QColor(Qt::white));
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x)
+            p.drawRect(QRectF(1.5 + 3.5 * x, 1.5 + 3.5 * y, 3.5, 3.5));
+    }
+    QPen tick(QColor(30, 150, 50), 2.2);
+    tick.setCapStyle(Qt::RoundCap);
+    tick.setJoinStyle(Qt::RoundJoin);
+    p.setPen(tick);
+    p.setBrush(Qt::NoBrush);
+    const QPointF points[] = { { 6.5, 10.5 }, { 9.5, 14.0 }, { 15.0, 5.5 } };
+    p.drawPolyline(points, 3);
+}
+
 void DrawApp(QPainter &p)
 {
     static const int cells[4][4]
@@ -221,6 +239,8 @@ void DrawIcon(QPainter &p, int nID)
         return DrawStop(p);
     case ID_REVERSE_ANALYSIS:
         return DrawReverse(p);
+    case ID_UNIQUENESS_CHECK:
+        return DrawCheck(p);
     case ID_ZOOM_IN:
         return DrawZoom(p, true);
     case ID_ZOOM_OUT:
@@ -290,6 +310,7 @@ QIcon ToolIcon(int nID)
     case ID_ANALYSIS_START:
     case ID_ANALYSIS_STOP:
     case ID_REVERSE_ANALYSIS:
+    case ID_UNIQUENESS_CHECK:
     case ID_ZOOM_IN:
     case ID_ZOOM_OUT:
         return QIcon(new CToolIconEngine(nID));

@@ -10,6 +10,9 @@ constexpr int ID_COLOR_SET = 32778;
 constexpr int ID_USED_COLORS = 32779;
 constexpr int ID_EDIT_NUMBERS = 32780;
 constexpr int ID_REVERSE_ANALYSIS = 32781;
+constexpr int ID_UNIQUENESS_CHECK = 32782;
+constexpr int ID_FILE_IMPORT = 32783;
+constexpr int ID_FILE_EXPORT = 32784;
 
 // File menu.
 constexpr int ID_FILE_NEW = 57600;

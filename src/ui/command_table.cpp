@@ -92,6 +92,7 @@ bool CCommandTable::Execute(int nID)
         if (!probe.m_bEnabled)
             return false;
     }
+    emit CommandStarting(nID);
     entry.handler();
     UpdateAll();
     return true;

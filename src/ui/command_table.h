@@ -63,6 +63,8 @@ public:
 
 signals:
     void UpdatePassDone();
+    // A command's handler is about to run.
+    void CommandStarting(int nID);
 
 private:
     struct Entry

@@ -17,6 +17,7 @@ const QHash<int, QString> &Table()
         { ID_USED_COLORS, QStringLiteral("利用する色を追加／削除／変更するのじゃ\n利用色") },
         { ID_EDIT_NUMBERS, QStringLiteral("数字の編集をするのじゃ\n数字の編集") },
         { ID_REVERSE_ANALYSIS, QStringLiteral("逆解析をするのじゃ\n逆解析") },
+        { ID_UNIQUENESS_CHECK, QStringLiteral("解がひとつだけか調べるのじゃ\n一意性チェック") },
         { ID_FILE_NEW, QStringLiteral("新規にﾌｧｲﾙを作成\n新規ﾌｧｲﾙ") },
         { ID_FILE_OPEN, QStringLiteral("既存のﾌｧｲﾙを開く\n開く") },
         { ID_FILE_SAVE, QStringLiteral("作業中のﾌｧｲﾙを保存\n保存") },

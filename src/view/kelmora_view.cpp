@@ -6,6 +6,7 @@
 #include "model/puzzle_change.h"
 #include "ui/command_ids.h"
 #include "ui/command_table.h"
+#include "view/check_runner.h"
 #include "view/view_frame.h"
 #include "view/view_notify_target.h"
 
@@ -25,6 +26,7 @@ CKelmoraView::CKelmoraView(CKelmoraDoc *pDoc, CViewFrame *pFrame, QWidget *paren
     if (m_pDoc) {
         // A worker must be gone before the puzzle it works on is replaced (new or open).
         connect(m_pDoc, &CDocumentBase::ContentsAboutToBeReplaced, this, [this] {
+            CancelCheck();
             if (!m_solverThread.joinable())
                 return;
             EndSolver();
@@ -41,6 +43,8 @@ CKelmoraView::~CKelmoraView()
     // may already be half gone here, so nothing but the worker is touched.
     EndSolver();
     m_request.viewWindow = nullptr;
+    if (m_pCheck)
+        m_pCheck->Cancel();
 }
 
 const Puzzle *CKelmoraView::CurrentPuzzle() const
@@ -60,6 +64,7 @@ const CColorPalette *CKelmoraView::ScreenPalette() const
 
 void CKelmoraView::ApplyEdit(const PuzzleChange &change)
 {
+    ClearCheckMarks();
     m_pDoc->ApplyEdit(change);
 }
 
@@ -74,6 +79,7 @@ void CKelmoraView::OnInitialUpdate()
     OnUpdate();
     m_sizeCell = { 16, 16 };
     m_rectHighlight = {};
+    m_checkMarks.clear();
     UpdateLayout();
     const int L = m_sizeClueArea.cx;
     const int T = m_sizeClueArea.cy;
@@ -86,6 +92,7 @@ void CKelmoraView::OnInitialUpdate()
     m_nCurColor = 0;
     viewport()->update();
     emit CommandStateChanged();
+    emit ColorsChanged();
     if (HasPuzzle() && m_pDoc->IsFirstStart())
         PostAnalysisStart();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "model/puzzle.h"
@@ -19,15 +20,18 @@
 #include "view/view_notify_target.h"
 
 class CCmdUI;
+class CCheckRunner;
 class CColorPalette;
 class CCommandTable;
 class CKelmoraDoc;
 class CNumberInputDlg;
 class CViewFrame;
+struct CheckResult;
 struct ColorOp;
 struct PuzzleChange;
 class QPainter;
 class QPrinter;
+class QTimer;
 
 class CKelmoraView : public QAbstractScrollArea, public CSolverEvents
 {
@@ -126,6 +130,18 @@ public:
     int OnSolveFinished(int result) override;
     void OnSolverEnded() override;
 
+    // --- the uniqueness check (view_check.cpp)
+    bool IsChecking() const;
+    void OnUniquenessCheck();
+    // Asks a running check to stop; its verdict still comes.
+    void StopCheck();
+    // Ends a running check without a word (its puzzle is being replaced).
+    void CancelCheck();
+    QString CheckProgressText() const;
+    // The grid cells (x, y) marked where the check's two solutions differ.
+    const std::vector<std::pair<int, int>> &CheckMarks() const { return m_checkMarks; }
+    void ClearCheckMarks();
+
     // --- editing commands: defined with the editing code (view_edit*.cpp) ---
     void OnColorSet();
     void OnUsedColors();
@@ -150,7 +166,9 @@ public:
     // --- state ---
     // The code F fills with: a colour, CELL_BLANK or CELL_UNDECIDED.
     int CurrentColor() const { return m_nCurColor; }
-    void SetCurrentColor(int code) { m_nCurColor = code; }
+    void SetCurrentColor(int code);
+    // Fills the selection with the current colour, as the F key does; false when refused.
+    bool FillWithCurrentColor();
     // Pixels of one view cell; UpdateLayout takes a new size into account.
     Extent CellSize() const { return m_sizeCell; }
     void SetCellSize(Extent size) { m_sizeCell = size; }
@@ -178,6 +196,8 @@ public:
 signals:
     // The set of enabled commands may have changed (zoom level, active area).
     void CommandStateChanged();
+    // The current colour or the puzzle's colours may have changed (colour bars follow).
+    void ColorsChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -198,6 +218,9 @@ private:
     QRegion FrameRegion(const CellRect &r) const;
     void Zoom(int step);
     void PostAnalysisStart();
+    void OnCheckFinished(const CheckResult &result);
+    void CheckEnded();
+    void DrawCheckMarks(QPainter &painter) const;
 
     CKelmoraDoc *m_pDoc = nullptr;
     CViewFrame *m_pFrame = nullptr;
@@ -230,4 +253,8 @@ private:
     ManualResetEvent m_doneEvent { true };
     std::unique_ptr<CViewNotifyTarget> m_pNotifyTarget;
     std::thread m_solverThread;
+
+    CCheckRunner *m_pCheck = nullptr; // made by the first check
+    QTimer *m_pCheckTimer = nullptr;
+    std::vector<std::pair<int, int>> m_checkMarks;
 };

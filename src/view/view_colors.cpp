@@ -27,4 +27,5 @@ void CKelmoraView::ApplyColorOps(const std::vector<ColorOp> &ops)
     const ColorOpsOutcome outcome = ReplayColorOps(m_pDoc->GetPuzzle(), ops, m_nCurColor);
     ApplyEdit(outcome.change);
     m_nCurColor = outcome.currentColor;
+    emit ColorsChanged();
 }

@@ -27,6 +27,8 @@ void CKelmoraView::BindCommands(CCommandTable &table)
     table.Bind(
         ID_REVERSE_ANALYSIS, [this] { OnReverseAnalysis(); }, idle);
     table.Bind(
+        ID_UNIQUENESS_CHECK, [this] { OnUniquenessCheck(); }, idle);
+    table.Bind(
         ID_COLOR_SET, [this] { OnColorSet(); }, idle);
     table.Bind(
         ID_USED_COLORS, [this] { OnUsedColors(); }, idle);
@@ -40,22 +42,30 @@ void CKelmoraView::BindCommands(CCommandTable &table)
 
     connect(this, &CKelmoraView::CommandStateChanged, &table, &CCommandTable::UpdateAll,
         Qt::UniqueConnection);
+    // The check's marks stay until the next command that is more than a look. The table's one
+    // signal to the view is this; a rebinding replaces it.
+    disconnect(&table, nullptr, this, nullptr);
+    connect(&table, &CCommandTable::CommandStarting, this, [this](int nID) {
+        if (nID != ID_ZOOM_IN && nID != ID_ZOOM_OUT && nID != ID_VIEW_TOOLBAR
+            && nID != ID_VIEW_STATUS_BAR)
+            ClearCheckMarks();
+    });
 }
 
 void CKelmoraView::OnUpdateIdleCommand(CCmdUI &cmdUI) const
 {
-    cmdUI.Enable(HasPuzzle() && !IsSolving());
+    cmdUI.Enable(HasPuzzle() && !IsSolving() && !IsChecking());
 }
 
 void CKelmoraView::OnUpdateAnalysisStop(CCmdUI &cmdUI) const
 {
-    cmdUI.Enable(HasPuzzle() && IsSolving());
+    cmdUI.Enable(HasPuzzle() && (IsSolving() || IsChecking()));
 }
 
 void CKelmoraView::OnUpdateEditNumbers(CCmdUI &cmdUI) const
 {
-    cmdUI.Enable(
-        HasPuzzle() && !IsSolving() && (m_nArea == AREA_COLUMN_CLUES || m_nArea == AREA_ROW_CLUES));
+    cmdUI.Enable(HasPuzzle() && !IsSolving() && !IsChecking()
+        && (m_nArea == AREA_COLUMN_CLUES || m_nArea == AREA_ROW_CLUES));
 }
 
 void CKelmoraView::OnUpdateFileNew(CCmdUI &cmdUI) const
@@ -67,7 +77,9 @@ void CKelmoraView::OnUpdateFileNew(CCmdUI &cmdUI) const
 void CKelmoraView::OnUpdateProgressPane(CCmdUI &cmdUI) const
 {
     QString text;
-    if (HasPuzzle() && IsSolving())
+    if (HasPuzzle() && IsChecking())
+        text = CheckProgressText();
+    else if (HasPuzzle() && IsSolving())
         text = LoadString(IDS_PROGRESS).arg(QString::asprintf("%d", m_nShownPhase));
     cmdUI.SetText(text);
 }
@@ -76,6 +88,7 @@ void CKelmoraView::OnFileNew()
 {
     if (!HasPuzzle())
         return;
+    CancelCheck();
     if (IsSolving()) {
         StopSolver(true);
         SetHighlight(GetSelectionRect(), true);

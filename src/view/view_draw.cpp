@@ -246,6 +246,8 @@ void CKelmoraView::OnDraw(QPainter &painter, const DrawTarget &target) const
     DrawVLine(painter, tools.edgePen, pictureWidth, 0, pictureHeight);
     DrawHLine(painter, tools.edgePen, 0, pictureWidth + 1, pictureHeight);
 
+    if (!target.printing)
+        DrawCheckMarks(painter);
     if (!target.printing && !m_rectHighlight.IsEmpty())
         DrawFrame(painter, m_rectHighlight);
     painter.restore();

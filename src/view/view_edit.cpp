@@ -7,7 +7,7 @@
 
 bool CKelmoraView::CanEdit() const
 {
-    return HasPuzzle() && !IsSolving();
+    return HasPuzzle() && !IsSolving() && !IsChecking();
 }
 
 void CKelmoraView::SetActiveArea(int nArea)
@@ -89,10 +89,7 @@ bool CKelmoraView::OnChar(char32_t ch)
         return true;
     }
     if (ch == U'F' || ch == U'f') {
-        // Filling changes the puzzle as much as the colour dialog does, so it counts as a
-        // change to save.
-        if (FillSelection(m_nCurColor))
-            m_pDoc->SetModifiedFlag(true);
+        FillWithCurrentColor();
         return true;
     }
     return false;

@@ -32,6 +32,24 @@ bool CKelmoraView::FillSelection(int code)
     return true;
 }
 
+bool CKelmoraView::FillWithCurrentColor()
+{
+    // Filling changes the puzzle as much as the colour dialog does, so it counts as a change
+    // to save.
+    if (!FillSelection(m_nCurColor))
+        return false;
+    m_pDoc->SetModifiedFlag(true);
+    return true;
+}
+
+void CKelmoraView::SetCurrentColor(int code)
+{
+    const bool changed = code != m_nCurColor;
+    m_nCurColor = code;
+    if (changed)
+        emit ColorsChanged();
+}
+
 void CKelmoraView::OnColorSet()
 {
     if (m_nArea < 0 || m_nArea >= AREA_COUNT || !CanEdit())
@@ -55,6 +73,6 @@ void CKelmoraView::OnColorSet()
     int code = i;
     if (inGrid)
         code = i <= 0 ? CELL_UNDECIDED : i == 1 ? CELL_BLANK : i - 2;
-    m_nCurColor = code;
+    SetCurrentColor(code);
     FillSelection(code);
 }

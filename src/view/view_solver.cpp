@@ -134,6 +134,10 @@ void CKelmoraView::OnAnalysisStart()
 
 void CKelmoraView::OnAnalysisStop()
 {
+    if (IsChecking()) {
+        StopCheck();
+        return;
+    }
     if (!HasPuzzle() || !IsSolving())
         return;
     StopSolver(true);

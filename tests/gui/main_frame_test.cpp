@@ -101,7 +101,8 @@ private slots:
                                      { 32780, "数字の編集(&N)...\tEnter" } });
         QTest::newRow("analysis") << 2 << QStringLiteral("解析(&A)")
                                   << Items({ { 32771, "解析開始(&A)" }, { 32776, "解析中止(&S)" },
-                                         { 0, "" }, { 32781, "逆解析(&R)" } });
+                                         { 0, "" }, { 32781, "逆解析(&R)" },
+                                         { 32782, "一意性チェック(&U)\tCtrl+U" } });
         QTest::newRow("view") << 3 << QStringLiteral("表示(&V)")
                               << Items({ { 32772, "拡大(&I)\tPageDown" },
                                      { 32773, "縮小(&O)\tPageUp" }, { 0, "" },
@@ -163,12 +164,13 @@ private slots:
     {
         const QList<QAction *> actions = m_frame->ToolBar()->actions();
         const int expectedIds[] = { 57600, 57601, 57603, 0, 57607, 57664, 0, 32778, 0, 32771, 32776,
-            32781, 0, 32772, 32773 };
-        const char *expectedTips[] = { "新規ﾌｧｲﾙ", "開く", "保存", "", "印刷", "ﾊﾞｰｼﾞｮﾝ情報", "",
-            "色の設定", "", "解析開始", "解析中止", "逆解析", "", "拡大", "縮小" };
-        QCOMPARE(actions.size(), 15);
+            32781, 32782, 0, 32772, 32773 };
+        const char *expectedTips[]
+            = { "新規ﾌｧｲﾙ", "開く", "保存", "", "印刷", "ﾊﾞｰｼﾞｮﾝ情報", "", "色の設定", "",
+                  "解析開始", "解析中止", "逆解析", "一意性チェック", "", "拡大", "縮小" };
+        QCOMPARE(actions.size(), 16);
         QList<QImage> images;
-        for (int i = 0; i < 15; ++i) {
+        for (int i = 0; i < 16; ++i) {
             const QAction *pAction = actions[i];
             if (expectedIds[i] == 0) {
                 QVERIFY2(pAction->isSeparator(), qPrintable(QString::number(i)));

@@ -1,0 +1,186 @@
+// The uniqueness check in the window: the worker, its progress in the status bar, the verdict,
+// the marks on the cells where two solutions differ, and applying a unique solution.
+#include <QCoreApplication>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+
+#include "document/kelmora_doc.h"
+#include "model/puzzle_change.h"
+#include "ui/message_box.h"
+#include "view/check_runner.h"
+#include "view/kelmora_view.h"
+#include "view/view_frame.h"
+
+namespace {
+
+// Every text the check shows.
+QString CheckText(const char *text)
+{
+    return QCoreApplication::translate("CheckTexts", text);
+}
+
+QString GradeText(CheckGrade grade)
+{
+    switch (grade) {
+    case CheckGrade::Lines:
+        return CheckText("列と行の解析だけで解けます。");
+    case CheckGrade::Probing:
+        return CheckText("試し置きが必要です。");
+    case CheckGrade::Guessing:
+        return CheckText("仮定と後戻りが必要です。");
+    }
+    return {};
+}
+
+QString CountsText(const CheckResult &r)
+{
+    return CheckText("（列・行 %1 回、試し置き %2 回、仮定 %3 回、%4 秒）")
+        .arg(r.counts.lines)
+        .arg(r.counts.probes)
+        .arg(r.counts.guesses)
+        .arg(r.seconds, 0, 'f', 2);
+}
+
+// How often the status bar shows the counts while the check runs.
+constexpr int PROGRESS_INTERVAL_MS = 100;
+
+} // namespace
+
+QString CKelmoraView::CheckProgressText() const
+{
+    const CheckCounts c = m_pCheck ? m_pCheck->Progress() : CheckCounts {};
+    return CheckText("一意性チェック中… 列・行 %1、試し置き %2、仮定 %3")
+        .arg(c.lines)
+        .arg(c.probes)
+        .arg(c.guesses);
+}
+
+bool CKelmoraView::IsChecking() const
+{
+    return m_pCheck && m_pCheck->IsRunning();
+}
+
+void CKelmoraView::OnUniquenessCheck()
+{
+    if (!HasPuzzle() || IsSolving() || IsChecking())
+        return;
+    ClearCheckMarks();
+    if (!m_pCheck) {
+        m_pCheck = new CCheckRunner(this);
+        connect(m_pCheck, &CCheckRunner::Finished, this, &CKelmoraView::OnCheckFinished);
+        m_pCheckTimer = new QTimer(this);
+        m_pCheckTimer->setInterval(PROGRESS_INTERVAL_MS);
+        connect(m_pCheckTimer, &QTimer::timeout, this, [this] {
+            if (m_pFrame)
+                m_pFrame->UpdateStatusBar();
+        });
+    }
+    if (!m_pCheck->Start(m_pDoc->GetPuzzle()))
+        return;
+    m_pCheckTimer->start();
+    if (m_pFrame)
+        m_pFrame->SetAnalysisPane(true);
+    AnalysisStateChanged();
+}
+
+void CKelmoraView::StopCheck()
+{
+    if (IsChecking())
+        m_pCheck->Stop();
+}
+
+void CKelmoraView::CancelCheck()
+{
+    if (!IsChecking())
+        return;
+    m_pCheck->Cancel();
+    CheckEnded();
+}
+
+void CKelmoraView::CheckEnded()
+{
+    if (m_pCheckTimer)
+        m_pCheckTimer->stop();
+    if (m_pFrame)
+        m_pFrame->SetAnalysisPane(false);
+    AnalysisStateChanged();
+}
+
+void CKelmoraView::OnCheckFinished(const CheckResult &result)
+{
+    CheckEnded();
+    if (!HasPuzzle())
+        return;
+    const Puzzle &puzzle = m_pDoc->GetPuzzle();
+    QString text;
+    switch (result.verdict) {
+    case CheckVerdict::Unique: {
+        text = CheckText("解は一つだけです。") + QLatin1Char('\n') + GradeText(result.grade)
+            + QLatin1Char('\n') + CountsText(result) + QLatin1String("\n\n")
+            + CheckText("この解を盤面に書き込みますか？");
+        if (KelmoraMessageBox(this, text, MessageBoxKind::YesNo) == IDYES && CanEdit()
+            && !result.solutions.empty()
+            && result.solutions.front().size() == puzzle.cells.size()) {
+            Puzzle solved = puzzle;
+            solved.cells = result.solutions.front();
+            ApplyEdit(ChangeBetween(puzzle, solved));
+            m_pDoc->SetModifiedFlag(true);
+            viewport()->update();
+        }
+        return;
+    }
+    case CheckVerdict::Multiple:
+        m_checkMarks = result.differing;
+        viewport()->update();
+        text = CheckText("解が複数あります。二つの解で違うマスに印を付けました。");
+        break;
+    case CheckVerdict::None:
+        text = CheckText("解がありません。");
+        if (result.impossibleLine) {
+            const ImpossibleLine &line = *result.impossibleLine;
+            SetHighlight(
+                SolverCellRect(line.isColumn ? NOTIFY_COLUMN : NOTIFY_ROW, line.index, true), true);
+            text += QLatin1Char('\n')
+                + (line.isColumn ? CheckText("枠の列は数字が収まりません。")
+                                 : CheckText("枠の行は数字が収まりません。"));
+        }
+        break;
+    case CheckVerdict::Stopped:
+    case CheckVerdict::TimedOut:
+        KelmoraMessageBox(this, CheckText("一意性チェックを中止しました。"), MessageBoxKind::Ok);
+        return;
+    }
+    text += QLatin1Char('\n') + GradeText(result.grade) + QLatin1Char('\n') + CountsText(result);
+    KelmoraMessageBox(this, text, MessageBoxKind::Ok);
+}
+
+void CKelmoraView::ClearCheckMarks()
+{
+    if (m_checkMarks.empty())
+        return;
+    m_checkMarks.clear();
+    viewport()->update();
+}
+
+void CKelmoraView::DrawCheckMarks(QPainter &painter) const
+{
+    if (m_checkMarks.empty())
+        return;
+    // Black and white rings, one inside the other, read on every colour and on white.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    const QPen black(Qt::black, 0);
+    const QPen white(Qt::white, 0);
+    for (const auto &[x, y] : m_checkMarks) {
+        const int vx = m_sizeClueArea.cx + x;
+        const int vy = m_sizeClueArea.cy + y;
+        const QRect px = CellsToPixels({ vx, vy, vx + 1, vy + 1 });
+        for (int inset = 1; 2 * inset < std::min(px.width(), px.height()) && inset <= 4; ++inset) {
+            painter.setPen(inset % 2 ? black : white);
+            painter.drawRect(px.adjusted(inset, inset, -inset - 1, -inset - 1));
+        }
+    }
+    painter.restore();
+}

@@ -1,0 +1,121 @@
+// The uniqueness check in the window: the verdicts and their messages, applying a unique
+// solution only when asked, the marks of a puzzle with several solutions and the framed line
+// of a puzzle with none.
+#include <QTest>
+
+#include "shell_fixtures.h"
+#include "view_edit_fixture.h"
+
+namespace {
+
+// 2 x 2 puzzles: columns first, then rows.
+Puzzle Square(std::vector<ClueLine> lines)
+{
+    return BuildPuzzle(2, 2, std::move(lines), { MakeColorRef(0, 0, 0) });
+}
+
+// Runs the check and waits for its message.
+void RunCheck(ViewFixture &f, MessageBoxRecorder &boxes)
+{
+    f.view.OnUniquenessCheck();
+    QVERIFY(f.view.IsChecking());
+    // Nothing may change the puzzle while the check runs.
+    QVERIFY(!f.view.CanEdit());
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QVERIFY(!f.view.IsChecking());
+    QVERIFY(f.view.CanEdit());
+}
+
+} // namespace
+
+class ViewCheckTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void uniqueAppliesOnlyWhenAsked_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes: the picture is written") << int(IDYES);
+        QTest::newRow("no: nothing changes") << int(IDNO);
+    }
+
+    void uniqueAppliesOnlyWhenAsked()
+    {
+        QFETCH(int, answer);
+        ViewFixture f;
+        f.doc.SetPuzzle(Square({ { { 1, 0 } }, { { 1, 0 } }, { { 2, 0 } }, {} }));
+        f.Start();
+        MessageBoxRecorder boxes;
+        boxes.answers.push_back(answer);
+        RunCheck(f, boxes);
+        QVERIFY(boxes.texts.front().startsWith(QStringLiteral("解は一つだけです。")));
+        QCOMPARE(boxes.kinds.front(), MessageBoxKind::YesNo);
+        const Puzzle &p = f.doc.GetPuzzle();
+        if (answer == IDYES) {
+            QCOMPARE(p.cells, (std::vector<std::int16_t> { 0, 0, CELL_BLANK, CELL_BLANK }));
+            QVERIFY(f.doc.IsModified());
+        } else {
+            QCOMPARE(p.cells, std::vector<std::int16_t>(4, CELL_UNDECIDED));
+            QVERIFY(!f.doc.IsModified());
+        }
+    }
+
+    void multipleMarksTheDifferingCellsUntilTheNextEdit()
+    {
+        ViewFixture f;
+        f.doc.SetPuzzle(Square({ { { 1, 0 } }, { { 1, 0 } }, { { 1, 0 } }, { { 1, 0 } } }));
+        f.Start();
+        MessageBoxRecorder boxes;
+        RunCheck(f, boxes);
+        QVERIFY(boxes.texts.front().startsWith(QStringLiteral("解が複数あります。")));
+        QCOMPARE(f.view.CheckMarks(),
+            (std::vector<std::pair<int, int>> { { 0, 0 }, { 1, 0 }, { 0, 1 }, { 1, 1 } }));
+        QCOMPARE(f.doc.GetPuzzle().cells, std::vector<std::int16_t>(4, CELL_UNDECIDED));
+        // The marks are drawn: a marked cell shows black and white where it was all white.
+        const QImage image = f.view.viewport()->grab().toImage();
+        const QRect cell
+            = f.view.CellsToPixels({ 1, 1, 2, 2 }).translated(-f.view.ScrollPosition());
+        QCOMPARE(
+            image.pixelColor(cell.topLeft() + QPoint(1, cell.height() / 2)), QColor(Qt::black));
+        QCOMPARE(
+            image.pixelColor(cell.topLeft() + QPoint(2, cell.height() / 2)), QColor(Qt::white));
+        // An edit ends them.
+        ClickCell(f.view, 1, 1);
+        QVERIFY(f.view.FillSelection(0));
+        QVERIFY(f.view.CheckMarks().empty());
+    }
+
+    void noneFramesTheImpossibleLine()
+    {
+        ViewFixture f;
+        // Column 1 asks for 3 cells in a line of 2.
+        f.doc.SetPuzzle(Square({ {}, { { 3, 0 } }, {}, {} }));
+        f.Start();
+        MessageBoxRecorder boxes;
+        RunCheck(f, boxes);
+        QVERIFY(boxes.texts.front().startsWith(QStringLiteral("解がありません。")));
+        QVERIFY(boxes.texts.front().contains(QStringLiteral("枠の列")));
+        const int L = f.view.ClueAreaExtent().cx;
+        const int T = f.view.ClueAreaExtent().cy;
+        QCOMPARE(f.view.Highlight(), (CellRect { L + 1, T, L + 2, T + 2 }));
+        QVERIFY(f.view.CheckMarks().empty());
+    }
+
+    void newPuzzleDropsARunningCheck()
+    {
+        ViewFixture f;
+        f.doc.SetPuzzle(Square({ { { 1, 0 } }, { { 1, 0 } }, { { 1, 0 } }, { { 1, 0 } } }));
+        f.Start();
+        MessageBoxRecorder boxes;
+        f.view.OnUniquenessCheck();
+        emit f.doc.ContentsAboutToBeReplaced();
+        QVERIFY(!f.view.IsChecking());
+        // The dropped run says nothing, even once its result would have arrived.
+        QCoreApplication::processEvents();
+        QVERIFY(boxes.texts.isEmpty());
+    }
+};
+
+QTEST_MAIN(ViewCheckTest)
+#include "view_check_test.moc"
