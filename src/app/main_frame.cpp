@@ -58,17 +58,17 @@ CMainFrame::CMainFrame(CKelmoraDoc *pDoc, QWidget *parent)
     CreateToolBar();
     CreateStatusBar();
     BindFrameCommands();
+    BindUndoCommands();
 
     if (m_pDocument) {
         m_pDocument->SetDialogParent(this);
         connect(m_pDocument, &CDocumentBase::TitleChanged, this, &CMainFrame::UpdateWindowTitle);
+        connect(m_pDocument, &CDocumentBase::ModifiedChanged, this, &QWidget::setWindowModified);
         connect(
             m_pDocument, &CDocumentBase::DocumentReplaced, this, &CMainFrame::OnDocumentReplaced);
-        connect(m_pDocument, &CDocumentBase::ContentsChanged, this, [this](QObject *pSender) {
-            if (m_pView && pSender != m_pView)
-                m_pView->OnUpdate();
-            m_commands.UpdateAll();
-        });
+        // The view follows the contents itself; the commands may have changed with them.
+        connect(
+            m_pDocument, &CDocumentBase::ContentsChanged, &m_commands, &CCommandTable::UpdateAll);
     }
     connect(&m_commands, &CCommandTable::UpdatePassDone, this, &CMainFrame::UpdateStatusBar);
     UpdateWindowTitle();
@@ -201,7 +201,9 @@ void CMainFrame::OnDocumentReplaced()
 
 void CMainFrame::UpdateWindowTitle()
 {
-    setWindowTitle(m_pDocument ? m_pDocument->WindowTitle() : LoadString(IDS_APP_TITLE));
+    // The "[*]" mark shows as "*" while the document is modified and not at all otherwise.
+    setWindowTitle(m_pDocument ? m_pDocument->MarkedWindowTitle() : LoadString(IDS_APP_TITLE));
+    setWindowModified(m_pDocument && m_pDocument->IsModified());
 }
 
 void CMainFrame::SetRecentFiles(const QStringList &paths)

@@ -68,6 +68,8 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void BindFrameCommands();
+    // Edit menu: undo and redo (main_frame_undo.cpp).
+    void BindUndoCommands();
     void ShowMessageText(const QString &text);
     void OnDocumentReplaced();
     void UpdateWindowTitle();

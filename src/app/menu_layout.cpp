@@ -20,10 +20,15 @@ constexpr MenuItemDef kFileMenu[] = {
 };
 
 constexpr MenuItemDef kEditMenu[] = {
+    { ID_EDIT_UNDO, "元に戻す(&Z)\tCtrl+Z" },
+    { ID_EDIT_REDO, "やり直し(&Y)\tCtrl+Y" },
+    { 0, nullptr },
     { ID_USED_COLORS, "利用色の登録(&U)..." },
     { ID_COLOR_SET, "色の設定(&O)...\tSpace" },
     { 0, nullptr },
     { ID_EDIT_NUMBERS, "数字の編集(&N)...\tEnter" },
+    { 0, nullptr },
+    { ID_EDIT_CLEAR_ALL, "絵の消去(&L)..." },
 };
 
 constexpr MenuItemDef kAnalysisMenu[] = {
@@ -61,6 +66,9 @@ constexpr int kToolBar[] = {
     0,
     ID_FILE_PRINT,
     ID_APP_ABOUT,
+    0,
+    ID_EDIT_UNDO,
+    ID_EDIT_REDO,
     0,
     ID_COLOR_SET,
     0,

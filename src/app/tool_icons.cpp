@@ -201,6 +201,31 @@ void DrawCheck(QPainter &p)
     p.setBrush(Qt::NoBrush);
     const QPointF points[] = { { 6.5, 10.5 }, { 9.5, 14.0 }, { 15.0, 5.5 } };
     p.drawPolyline(points, 3);
+// A curved arrow bending back to the left (undo), or its mirror image (redo).
+void DrawTurnArrow(QPainter &p, bool bBack)
+{
+    if (!bBack) {
+        p.translate(kGrid, 0.0);
+        p.scale(-1.0, 1.0);
+    }
+    QPen shaft(QColor(30, 100, 200), 2.0);
+    shaft.setCapStyle(Qt::RoundCap);
+    p.setPen(shaft);
+    p.setBrush(Qt::NoBrush);
+    QPainterPath curve;
+    curve.moveTo(4.0, 6.0);
+    curve.lineTo(9.0, 6.0);
+    curve.cubicTo(15.0, 6.0, 15.0, 14.0, 9.0, 14.0);
+    curve.lineTo(6.0, 14.0);
+    p.drawPath(curve);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 100, 200));
+    QPainterPath head;
+    head.moveTo(1.0, 6.0);
+    head.lineTo(6.0, 1.5);
+    head.lineTo(6.0, 10.5);
+    head.closeSubpath();
+    p.drawPath(head);
 }
 
 void DrawApp(QPainter &p)
@@ -245,6 +270,10 @@ void DrawIcon(QPainter &p, int nID)
         return DrawZoom(p, true);
     case ID_ZOOM_OUT:
         return DrawZoom(p, false);
+    case ID_EDIT_UNDO:
+        return DrawTurnArrow(p, true);
+    case ID_EDIT_REDO:
+        return DrawTurnArrow(p, false);
     case kAppIconId:
         return DrawApp(p);
     default:
@@ -314,6 +343,11 @@ QIcon ToolIcon(int nID)
     case ID_ZOOM_IN:
     case ID_ZOOM_OUT:
         return QIcon(new CToolIconEngine(nID));
+    // The desktop's own arrows where its theme has them, the drawn ones otherwise.
+    case ID_EDIT_UNDO:
+        return QIcon::fromTheme(QStringLiteral("edit-undo"), QIcon(new CToolIconEngine(nID)));
+    case ID_EDIT_REDO:
+        return QIcon::fromTheme(QStringLiteral("edit-redo"), QIcon(new CToolIconEngine(nID)));
     default:
         return {};
     }

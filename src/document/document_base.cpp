@@ -11,6 +11,7 @@
 namespace {
 
 const QString kUntitled = QStringLiteral("無題");
+const QString kTitleSuffix = QStringLiteral(" - Kelmora");
 
 QString DisplayPath(const QString &path)
 {
@@ -68,7 +69,12 @@ void CDocumentBase::SetModifiedFlag(bool bModified)
 
 QString CDocumentBase::WindowTitle() const
 {
-    return m_strTitle + QStringLiteral(" - Kelmora");
+    return m_strTitle + kTitleSuffix;
+}
+
+QString CDocumentBase::MarkedWindowTitle() const
+{
+    return m_strTitle + QStringLiteral("[*]") + kTitleSuffix;
 }
 
 bool CDocumentBase::OnNewDocument()
@@ -99,9 +105,8 @@ bool CDocumentBase::OnOpenDocument(const QString &path)
         return false;
     }
 
-    // From here on the old contents count as given up, whether or not the load succeeds.
+    // Whoever works on the contents stops now; a load that fails leaves them as they were.
     emit ContentsAboutToBeReplaced();
-    SetModifiedFlag(true);
     if (!bytes.isEmpty()) {
         const QString error = LoadContents(bytes);
         if (!error.isEmpty()) {
@@ -175,19 +180,8 @@ CDocumentBase::OpenOutcome CDocumentBase::TryOpenDocumentFile(const QString &pat
     if (!SaveModified())
         return OpenOutcome::Cancelled;
 
-    // Cleared so that a failure which never touched the contents can be told apart.
-    const bool bWasModified = IsModified();
-    SetModifiedFlag(false);
-    if (!OnOpenDocument(path)) {
-        if (!IsModified()) {
-            SetModifiedFlag(bWasModified);
-        } else {
-            // The old contents were given up for the load: start a new document instead.
-            OnNewDocument();
-            emit DocumentReplaced();
-        }
+    if (!OnOpenDocument(path))
         return OpenOutcome::Failed;
-    }
     SetPathName(path);
     emit DocumentReplaced();
     return OpenOutcome::Opened;

@@ -27,6 +27,8 @@ public:
     void SetModifiedFlag(bool bModified = true);
     // "<title> - Kelmora".
     QString WindowTitle() const;
+    // The same with Qt's "[*]" after the title, where a window shows its modified mark.
+    QString MarkedWindowTitle() const;
 
     // Parent of the boxes and file dialogs the document shows.
     void SetDialogParent(QWidget *pParent) { m_pDialogParent = pParent; }
@@ -35,8 +37,7 @@ public:
     // Clears the path and the modified flag; subclasses build their empty contents after it.
     virtual bool OnNewDocument();
     // Reads the file and hands its bytes to LoadContents (not for an empty file). Reports every
-    // failure itself and returns false; the modified flag is then left set when the contents
-    // may have been touched.
+    // failure itself and returns false; the contents and the modified flag are then as before.
     virtual bool OnOpenDocument(const QString &path);
     // Writes StoreContents atomically; reports a failure and returns false.
     virtual bool OnSaveDocument(const QString &path);
@@ -47,8 +48,8 @@ public:
     bool SaveModified();
     // New: the save prompt, then OnNewDocument and DocumentReplaced.
     bool OpenNewDocument();
-    // Open: the save prompt, then OnOpenDocument. A failure that left the contents lost makes
-    // a new document instead.
+    // Open: the save prompt, then OnOpenDocument. After a failure the document is as it was:
+    // contents, path, modified flag.
     enum class OpenOutcome { Opened, Cancelled, Failed };
     OpenOutcome TryOpenDocumentFile(const QString &path);
     // True when the file is now the document.
@@ -78,6 +79,7 @@ public:
 
 protected:
     // Reads a whole non-empty file; returns the message to show on failure, empty on success.
+    // On failure the contents must be left as they were.
     virtual QString LoadContents(const QByteArray &bytes) = 0;
     // The bytes to write; returns false with a message on failure.
     virtual bool StoreContents(QByteArray &bytes, QString &error) = 0;

@@ -33,6 +33,9 @@ constexpr int kFallbackHeight = 15;
 CKelmoraDoc::CKelmoraDoc(QObject *parent)
     : CDocumentBase(parent)
 {
+    m_undo.setUndoLimit(kUndoLimit);
+    connect(&m_undo, &QUndoStack::indexChanged, this, &CKelmoraDoc::UpdateModifiedFromHistory);
+    connect(&m_undo, &QUndoStack::cleanChanged, this, &CKelmoraDoc::UpdateModifiedFromHistory);
 }
 
 CKelmoraDoc::~CKelmoraDoc() = default;
@@ -47,15 +50,11 @@ void CKelmoraDoc::SetSamplePath(const QString &path)
     SampleResourcePath() = path;
 }
 
-void CKelmoraDoc::ApplyEdit(const PuzzleChange &change)
-{
-    ApplyChange(m_puzzle, change);
-}
-
 bool CKelmoraDoc::OnNewDocument()
 {
     if (!CDocumentBase::OnNewDocument())
         return false;
+    StartNewHistory();
     if (m_bFirstStart) {
         // The start-up puzzle: the built-in sample, or quietly an empty 20 x 15 grid.
         if (!LoadSample())
@@ -70,7 +69,18 @@ bool CKelmoraDoc::OnOpenDocument(const QString &path)
 {
     // Any open attempt ends the start-up state, even one that fails.
     m_bFirstStart = false;
-    return CDocumentBase::OnOpenDocument(path);
+    if (!CDocumentBase::OnOpenDocument(path))
+        return false;
+    StartNewHistory();
+    return true;
+}
+
+bool CKelmoraDoc::OnSaveDocument(const QString &path)
+{
+    if (!CDocumentBase::OnSaveDocument(path))
+        return false;
+    m_undo.setClean();
+    return true;
 }
 
 bool CKelmoraDoc::LoadSample()
@@ -93,14 +103,19 @@ bool CKelmoraDoc::LoadSample()
 
 QString CKelmoraDoc::LoadContents(const QByteArray &bytes)
 {
+    // Read into a puzzle of its own, so a damaged file leaves the puzzle on screen as it was.
+    Puzzle loaded;
     LoadError error = LoadError::GeneralFailure;
     try {
         error = LoadPuzzle(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-            static_cast<std::size_t>(bytes.size()), m_puzzle);
+            static_cast<std::size_t>(bytes.size()), loaded);
     } catch (const std::exception &) {
         error = LoadError::GeneralFailure;
     }
-    return error == LoadError::None ? QString() : QString::fromUtf8(LoadErrorMessage(error));
+    if (error != LoadError::None)
+        return QString::fromUtf8(LoadErrorMessage(error));
+    m_puzzle = std::move(loaded);
+    return {};
 }
 
 bool CKelmoraDoc::StoreContents(QByteArray &bytes, QString &error)

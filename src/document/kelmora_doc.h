@@ -1,7 +1,11 @@
 // The document: owns the one puzzle through new, open and save.
 #pragma once
 
+#include <QUndoStack>
+#include <cstdint>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "document/document_base.h"
 #include "model/puzzle.h"
@@ -18,6 +22,7 @@ public:
 
     bool OnNewDocument() override;
     bool OnOpenDocument(const QString &path) override;
+    bool OnSaveDocument(const QString &path) override;
 
     Extent GetGridSize() const { return GridSizeOf(m_puzzle); }
     Extent GetClueExtent() const { return ClueExtentOf(m_puzzle); }
@@ -30,10 +35,9 @@ public:
     const Puzzle &GetPuzzle() const { return m_puzzle; }
     // The puzzle itself, for the analysis worker that writes its cells in place.
     Puzzle &WorkingPuzzle() { return m_puzzle; }
-    // Makes the given puzzle the contents as they stand: no save prompt, path and flags kept.
-    void SetPuzzle(Puzzle puzzle) { m_puzzle = std::move(puzzle); }
-    // Applies an edit made by one of the editing rules to the puzzle.
-    void ApplyEdit(const PuzzleChange &change);
+    // Makes the given puzzle the contents as they stand: no save prompt, path and modified
+    // flag kept; the history starts afresh, as its steps belong to the puzzle before.
+    void SetPuzzle(Puzzle puzzle);
 
     // Set while the document still shows the start-up puzzle.
     bool IsFirstStart() const { return m_bFirstStart; }
@@ -46,15 +50,42 @@ public:
         m_nNewHeight = size.cy;
     }
 
+    // --- the undo history (puzzle_history.cpp)
+    // Every change of the puzzle is one step; a new or opened puzzle starts an empty history.
+    // The modified flag follows the history: it is set while the steps between the saved state
+    // and the current one include an edit. The cells an analysis decides are a step of their
+    // own that does not count, so analysis results alone never mark the document modified,
+    // whether they are done, undone or redone. When the saved state has left the history (a
+    // step pushed after undoing past it, or the history's limit), the document stays modified.
+    static constexpr int kUndoLimit = 1000;
+    QUndoStack &UndoStack() { return m_undo; }
+    const QUndoStack &UndoStack() const { return m_undo; }
+    // Applies an edit to the puzzle as one step named `name`; an empty change adds no step.
+    void ApplyEdit(const PuzzleChange &change, const QString &name);
+    // The grid becomes `cells` (row-major) as one step, e.g. a solution found by a check.
+    // False when refused: a wrong cell count or a code that is no cell state or colour.
+    bool ApplyCells(const std::vector<std::int16_t> &cells, const QString &name);
+    // An analysis writes the cells in place: Begin keeps a copy of the grid (once per run of
+    // the chain), End records what changed since as one step and forgets the copy.
+    void BeginAnalysisStep();
+    void EndAnalysisStep();
+    bool IsAnalysisStepOpen() const { return m_analysisStart.has_value(); }
+    // Used by the steps: writes a change forwards or back and tells the views.
+    void WriteStep(const PuzzleChange &change, bool bForward);
+
 protected:
     QString LoadContents(const QByteArray &bytes) override;
     bool StoreContents(QByteArray &bytes, QString &error) override;
 
 private:
     bool LoadSample();
+    void StartNewHistory();
+    void UpdateModifiedFromHistory();
 
     bool m_bFirstStart = true;
     int m_nNewWidth = 25;
     int m_nNewHeight = 25;
     Puzzle m_puzzle;
+    QUndoStack m_undo;
+    std::optional<std::vector<std::int16_t>> m_analysisStart;
 };

@@ -14,6 +14,11 @@ constexpr int ID_UNIQUENESS_CHECK = 32782;
 constexpr int ID_FILE_IMPORT = 32783;
 constexpr int ID_FILE_EXPORT = 32784;
 
+// Edit menu: undo, redo and clearing the picture.
+constexpr int ID_EDIT_CLEAR_ALL = 57633;
+constexpr int ID_EDIT_UNDO = 57643;
+constexpr int ID_EDIT_REDO = 57644;
+
 // File menu.
 constexpr int ID_FILE_NEW = 57600;
 constexpr int ID_FILE_OPEN = 57601;

@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 
+#include "document/edit_texts.h"
 #include "document/kelmora_doc.h"
 #include "model/puzzle_change.h"
 #include "ui/command_ids.h"
@@ -34,6 +35,11 @@ CKelmoraView::CKelmoraView(CKelmoraDoc *pDoc, CViewFrame *pFrame, QWidget *paren
                 m_pFrame->SetAnalysisPane(false);
             AnalysisStateChanged();
         });
+        // Undo and redo change the puzzle behind the view's back.
+        connect(m_pDoc, &CDocumentBase::ContentsChanged, this, [this](QObject *pSender) {
+            if (pSender != this)
+                OnUpdate();
+        });
     }
 }
 
@@ -62,15 +68,23 @@ const CColorPalette *CKelmoraView::ScreenPalette() const
     return m_pFrame ? &m_pFrame->Palette() : nullptr;
 }
 
-void CKelmoraView::ApplyEdit(const PuzzleChange &change)
+void CKelmoraView::ApplyEdit(const PuzzleChange &change, EditStep step)
 {
     ClearCheckMarks();
-    m_pDoc->ApplyEdit(change);
+    m_pDoc->ApplyEdit(change, EditStepName(step));
 }
 
 void CKelmoraView::OnUpdate()
 {
-    UpdateLayout();
+    // An undone colour may have taken the current one with it.
+    if (HasPuzzle() && m_nCurColor >= static_cast<int>(m_pDoc->GetPuzzle().colors.size()))
+        m_nCurColor = 0;
+    // The clue areas may have grown or shrunk (clue edits, undone or not).
+    if (UpdateLayout()) {
+        ClampSelection();
+        if (!IsSolving())
+            m_rectHighlight = GetSelectionRect();
+    }
     viewport()->update();
 }
 

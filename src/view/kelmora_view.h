@@ -29,6 +29,7 @@ class CViewFrame;
 struct CheckResult;
 struct ColorOp;
 struct PuzzleChange;
+enum class EditStep;
 class QPainter;
 class QPrinter;
 class QTimer;
@@ -48,7 +49,7 @@ public:
 
     // Called after a new or opened document: fresh zoom, selections, colour and highlight.
     void OnInitialUpdate();
-    // The document changed: lay out again and repaint everything.
+    // The document changed: lay out again, keep the selections inside the areas, repaint.
     void OnUpdate();
     // Binds the commands this view handles.
     void BindCommands(CCommandTable &table);
@@ -117,6 +118,8 @@ public:
     void OnAnalysisStart();
     void OnAnalysisStop();
     void OnReverseAnalysis();
+    // Every cell back to undecided, after a question when some are decided (view_clear.cpp).
+    void OnEditClearAll();
     void OnFileNew();
     void OnUpdateIdleCommand(CCmdUI &cmdUI) const;
     void OnUpdateAnalysisStop(CCmdUI &cmdUI) const;
@@ -237,7 +240,8 @@ private:
     int m_nShownPhase = -1;
 
     // Editing helpers.
-    void ApplyEdit(const PuzzleChange &change);
+    // Applies an edit to the document as one undoable step.
+    void ApplyEdit(const PuzzleChange &change, EditStep step);
     void SelectAnchorLine();
     void ShowNumberLine(CNumberInputDlg &dlg, int initialDigit);
     void StoreNumberLine(const CNumberInputDlg &dlg);

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "document/edit_texts.h"
 #include "document/kelmora_doc.h"
 #include "model/puzzle_change.h"
 #include "ui/message_box.h"
@@ -124,8 +125,7 @@ void CKelmoraView::OnCheckFinished(const CheckResult &result)
             && result.solutions.front().size() == puzzle.cells.size()) {
             Puzzle solved = puzzle;
             solved.cells = result.solutions.front();
-            ApplyEdit(ChangeBetween(puzzle, solved));
-            m_pDoc->SetModifiedFlag(true);
+            ApplyEdit(ChangeBetween(puzzle, solved), EditStep::CheckSolution);
             viewport()->update();
         }
         return;

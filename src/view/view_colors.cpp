@@ -1,5 +1,6 @@
 // The used colours command: the dialog, then its records replayed on the puzzle.
 #include "dialogs/used_colors_dlg.h"
+#include "document/edit_texts.h"
 #include "document/kelmora_doc.h"
 #include "model/edit_rules.h"
 #include "view/kelmora_view.h"
@@ -17,7 +18,6 @@ void CKelmoraView::OnUsedColors()
         dlg.m_entries.push_back({ color, true });
     if (dlg.exec() != QDialog::Accepted || !CanEdit())
         return;
-    m_pDoc->SetModifiedFlag(true);
     ApplyColorOps(dlg.m_ops);
     viewport()->update();
 }
@@ -25,7 +25,7 @@ void CKelmoraView::OnUsedColors()
 void CKelmoraView::ApplyColorOps(const std::vector<ColorOp> &ops)
 {
     const ColorOpsOutcome outcome = ReplayColorOps(m_pDoc->GetPuzzle(), ops, m_nCurColor);
-    ApplyEdit(outcome.change);
+    ApplyEdit(outcome.change, EditStep::UsedColors);
     m_nCurColor = outcome.currentColor;
     emit ColorsChanged();
 }

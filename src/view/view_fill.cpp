@@ -1,5 +1,6 @@
 // Filling the selection with a colour or cell state, and the colour selection command.
 #include "dialogs/color_select_dlg.h"
+#include "document/edit_texts.h"
 #include "document/kelmora_doc.h"
 #include "model/edit_rules.h"
 #include "view/kelmora_view.h"
@@ -27,19 +28,14 @@ bool CKelmoraView::FillSelection(int code)
             puzzle, false, ys, { m_sizeClueArea.cx - xs.first, m_sizeClueArea.cx - xs.last }, code);
     if (!change)
         return false;
-    ApplyEdit(*change);
+    ApplyEdit(*change, EditStep::Fill);
     viewport()->update();
     return true;
 }
 
 bool CKelmoraView::FillWithCurrentColor()
 {
-    // Filling changes the puzzle as much as the colour dialog does, so it counts as a change
-    // to save.
-    if (!FillSelection(m_nCurColor))
-        return false;
-    m_pDoc->SetModifiedFlag(true);
-    return true;
+    return FillSelection(m_nCurColor);
 }
 
 void CKelmoraView::SetCurrentColor(int code)
@@ -68,7 +64,6 @@ void CKelmoraView::OnColorSet()
     if (dlg.exec() != QDialog::Accepted || !CanEdit())
         return;
 
-    m_pDoc->SetModifiedFlag(true);
     const int i = dlg.m_nSel;
     int code = i;
     if (inGrid)

@@ -1,6 +1,7 @@
 // Clue number editing: the number entry dialog for one line and the walk to its neighbours.
 #include "dialogs/dialog_ids.h"
 #include "dialogs/number_input_dlg.h"
+#include "document/edit_texts.h"
 #include "document/kelmora_doc.h"
 #include "model/edit_rules.h"
 #include "view/kelmora_view.h"
@@ -47,11 +48,11 @@ void CKelmoraView::ShowNumberLine(CNumberInputDlg &dlg, int initialDigit)
 // Stores the dialog's text as the clues of the framed line.
 void CKelmoraView::StoreNumberLine(const CNumberInputDlg &dlg)
 {
-    m_pDoc->SetModifiedFlag(true);
     const bool column = m_nArea == AREA_COLUMN_CLUES;
     const AreaSelection &sel = m_sel[static_cast<std::size_t>(m_nArea)];
     ApplyEdit(StoreClueText(m_pDoc->GetPuzzle(), column, column ? sel.anchor.x : sel.anchor.y,
-        dlg.m_strNumbers.toStdString()));
+                  dlg.m_strNumbers.toStdString()),
+        EditStep::ClueNumbers);
     // The old frame covered exactly this line, so removing it repaints the new numbers.
     SetHighlight({}, true);
     if (UpdateLayout())

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "document/edit_texts.h"
 #include "document/kelmora_doc.h"
 #include "model/puzzle_change.h"
 #include "solver/derive_clues.h"
@@ -21,11 +22,8 @@ void CKelmoraView::OnReverseAnalysis()
     if (!bRefused) {
         Puzzle derived = puzzle;
         DeriveClues(derived);
-        const PuzzleChange change = ChangeBetween(puzzle, derived);
-        ApplyEdit(change);
-        // New clues are new contents: closing must not lose them without asking.
-        if (!change.IsEmpty())
-            m_pDoc->SetModifiedFlag(true);
+        // New clues are new contents: an undoable step that closing must not lose unasked.
+        ApplyEdit(ChangeBetween(puzzle, derived), EditStep::ReverseAnalysis);
     }
 
     // The clue areas may have grown or shrunk: keep the selections inside them.

@@ -39,6 +39,8 @@ bool CKelmoraView::StartSolver(int phase)
     if (m_solverThread.joinable())
         m_solverThread.join();
 
+    // The whole run of the chain, from here to its last phase, becomes one step.
+    m_pDoc->BeginAnalysisStep();
     m_request.puzzle = &m_pDoc->WorkingPuzzle();
     m_request.phase = phase;
     m_nShownPhase = phase;
@@ -122,6 +124,9 @@ void CKelmoraView::OnSolverEnded()
 
 void CKelmoraView::AnalysisStateChanged()
 {
+    // No worker and no next phase: what the run decided goes into the history.
+    if (!IsSolving() && m_pDoc)
+        m_pDoc->EndAnalysisStep();
     emit CommandStateChanged();
 }
 

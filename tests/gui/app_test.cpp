@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(CKelmoraApp::Instance(), &app);
         QVERIFY(app.InitInstance({}));
         QVERIFY(app.MainFrame()->isVisible());
-        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("無題 - Kelmora"));
+        QCOMPARE(ShownTitle(app.MainFrame()), QStringLiteral("無題 - Kelmora"));
         QVERIFY(app.Document()->IsFirstStart());
         const Puzzle sample = PuzzleOfFile(QStringLiteral(KELMORA_SAMPLE));
         QCOMPARE(app.Document()->GetGridSize(), (Extent { sample.width, sample.height }));
@@ -135,7 +135,7 @@ private slots:
             return;
         }
         QVERIFY(!app.Document()->IsFirstStart());
-        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("start.kmr - Kelmora"));
+        QCOMPARE(ShownTitle(app.MainFrame()), QStringLiteral("start.kmr - Kelmora"));
         // An empty file reads nothing: the puzzle stays the unset one, never the sample.
         Puzzle expected;
         if (!bytes.isEmpty())

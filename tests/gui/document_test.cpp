@@ -155,7 +155,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes"); // null: no file is written
         QTest::addColumn<bool>("opened");
         QTest::addColumn<QString>("message"); // %1: the path
-        QTest::addColumn<QString>("result"); // "file", "kept" or "new"
+        // "file", or "kept": the puzzle stays (a failed open keeps what was on screen).
+        QTest::addColumn<QString>("result");
 
         const QByteArray picture = BytesOf(SmallPicture());
         QTest::newRow("puzzle") << QStringLiteral("p.kmr") << picture << true << QString()
@@ -167,13 +168,13 @@ private slots:
                                     << QString() << QStringLiteral("kept");
         QTest::newRow("ends inside a record")
             << QStringLiteral("cut.kmr") << picture.left(picture.size() - 3) << false
-            << QStringLiteral("予期しないﾌｧｲﾙ形式です。") << QStringLiteral("new");
+            << QStringLiteral("予期しないﾌｧｲﾙ形式です。") << QStringLiteral("kept");
         QTest::newRow("ends inside the first header")
             << QStringLiteral("short.kmr") << QByteArray("\x65\x00\x10", 3) << false
-            << QStringLiteral("予期しないﾌｧｲﾙ形式です。") << QStringLiteral("new");
+            << QStringLiteral("予期しないﾌｧｲﾙ形式です。") << QStringLiteral("kept");
         QTest::newRow("no grid record")
             << QStringLiteral("end.kmr") << EndRecordOnly() << false
-            << QStringLiteral("ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。") << QStringLiteral("new");
+            << QStringLiteral("ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。") << QStringLiteral("kept");
         QTest::newRow("missing") << QStringLiteral("missing.kmr") << QByteArray() << false
                                  << QStringLiteral(
                                         "%1 を開けませんでした。\nﾌｧｲﾙが見つかりません。")
@@ -218,12 +219,8 @@ private slots:
 
         if (result == QStringLiteral("file")) {
             QCOMPARE(doc.GetPuzzle(), PuzzleOfFile(path));
-        } else if (result == QStringLiteral("kept")) {
-            QCOMPARE(doc.GetPuzzle(), before);
         } else {
-            Puzzle empty;
-            MakeEmptyPuzzle(empty, 12, 9);
-            QCOMPARE(doc.GetPuzzle(), empty);
+            QCOMPARE(doc.GetPuzzle(), before);
         }
 
         if (opened) {
@@ -235,8 +232,8 @@ private slots:
             QCOMPARE(doc.WindowTitle(), QStringLiteral("無題 - Kelmora"));
             QCOMPARE(recent.count(), 0);
         }
-        // Views start afresh whenever the puzzle was replaced.
-        QCOMPARE(replaced.count(), result == QStringLiteral("kept") && !opened ? 0 : 1);
+        // Views start afresh whenever the document was replaced.
+        QCOMPARE(replaced.count(), opened ? 1 : 0);
     }
 
     void savePromptBeforeReplacing_data()

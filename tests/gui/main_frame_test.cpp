@@ -12,6 +12,7 @@
 
 #include "app/main_frame.h"
 #include "document/kelmora_doc.h"
+#include "model/grid_change.h"
 #include "shell_fixtures.h"
 #include "ui/command_ids.h"
 
@@ -96,9 +97,12 @@ private slots:
                    { 57606, "ﾌﾟﾘﾝﾀの設定(&R)..." }, { 0, "" }, { 57616, "最新のﾌｧｲﾙ" }, { 0, "" },
                    { 57665, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)" } });
         QTest::newRow("edit") << 1 << QStringLiteral("編集(&E)")
-                              << Items({ { 32779, "利用色の登録(&U)..." },
+                              << Items({ { 57643, "元に戻す(&Z)\tCtrl+Z" },
+                                     { 57644, "やり直し(&Y)\tCtrl+Y" }, { 0, "" },
+                                     { 32779, "利用色の登録(&U)..." },
                                      { 32778, "色の設定(&O)...\tSpace" }, { 0, "" },
-                                     { 32780, "数字の編集(&N)...\tEnter" } });
+                                     { 32780, "数字の編集(&N)...\tEnter" }, { 0, "" },
+                                     { 57633, "絵の消去(&L)..." } });
         QTest::newRow("analysis") << 2 << QStringLiteral("解析(&A)")
                                   << Items({ { 32771, "解析開始(&A)" }, { 32776, "解析中止(&S)" },
                                          { 0, "" }, { 32781, "逆解析(&R)" },
@@ -130,6 +134,8 @@ private slots:
         QTest::newRow("open") << ID_FILE_OPEN << QKeySequence(Qt::CTRL | Qt::Key_O);
         QTest::newRow("save") << ID_FILE_SAVE << QKeySequence(Qt::CTRL | Qt::Key_S);
         QTest::newRow("print") << ID_FILE_PRINT << QKeySequence(Qt::CTRL | Qt::Key_P);
+        QTest::newRow("undo") << ID_EDIT_UNDO << QKeySequence(Qt::CTRL | Qt::Key_Z);
+        QTest::newRow("redo") << ID_EDIT_REDO << QKeySequence(Qt::CTRL | Qt::Key_Y);
         // Labels of keys the view handles itself are no accelerators.
         QTest::newRow("colour set") << ID_COLOR_SET << QKeySequence();
         QTest::newRow("numbers") << ID_EDIT_NUMBERS << QKeySequence();
@@ -163,14 +169,14 @@ private slots:
     void toolBar()
     {
         const QList<QAction *> actions = m_frame->ToolBar()->actions();
-        const int expectedIds[] = { 57600, 57601, 57603, 0, 57607, 57664, 0, 32778, 0, 32771, 32776,
-            32781, 32782, 0, 32772, 32773 };
+        const int expectedIds[] = { 57600, 57601, 57603, 0, 57607, 57664, 0, 57643, 57644, 0, 32778,
+            0, 32771, 32776, 32781, 0, 32772, 32773 };
         const char *expectedTips[]
-            = { "新規ﾌｧｲﾙ", "開く", "保存", "", "印刷", "ﾊﾞｰｼﾞｮﾝ情報", "", "色の設定", "",
-                  "解析開始", "解析中止", "逆解析", "一意性チェック", "", "拡大", "縮小" };
-        QCOMPARE(actions.size(), 16);
+            = { "新規ﾌｧｲﾙ", "開く", "保存", "", "印刷", "ﾊﾞｰｼﾞｮﾝ情報", "", "元に戻す", "やり直し",
+                  "", "色の設定", "", "解析開始", "解析中止", "逆解析", "", "拡大", "縮小" };
+        QCOMPARE(actions.size(), 18);
         QList<QImage> images;
-        for (int i = 0; i < 16; ++i) {
+        for (int i = 0; i < 18; ++i) {
             const QAction *pAction = actions[i];
             if (expectedIds[i] == 0) {
                 QVERIFY2(pAction->isSeparator(), qPrintable(QString::number(i)));
@@ -358,13 +364,32 @@ private slots:
 
     void windowTitleFollowsTheDocument()
     {
-        QCOMPARE(m_frame->windowTitle(), QStringLiteral("無題 - Kelmora"));
+        QCOMPARE(ShownTitle(m_frame.get()), QStringLiteral("無題 - Kelmora"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("picture.kmr"));
         QVERIFY(m_doc->DoSave(path));
-        QCOMPARE(m_frame->windowTitle(), QStringLiteral("picture.kmr - Kelmora"));
+        QCOMPARE(ShownTitle(m_frame.get()), QStringLiteral("picture.kmr - Kelmora"));
         QVERIFY(m_doc->OpenNewDocument());
-        QCOMPARE(m_frame->windowTitle(), QStringLiteral("無題 - Kelmora"));
+        QCOMPARE(ShownTitle(m_frame.get()), QStringLiteral("無題 - Kelmora"));
+    }
+
+    // While modified the title carries the mark; undoing back to the saved state removes it.
+    void windowTitleMarksUnsavedChanges()
+    {
+        m_doc->ApplyEdit(ClearCells(m_doc->GetPuzzle()), QStringLiteral("x"));
+        QCOMPARE(m_doc->UndoStack().count(), 0); // nothing was decided: no step, no mark
+        std::vector<std::int16_t> cells = m_doc->GetPuzzle().cells;
+        cells[3] = CELL_BLANK;
+        QVERIFY(m_doc->ApplyCells(cells, QStringLiteral("x")));
+        QCOMPARE(ShownTitle(m_frame.get()), QStringLiteral("無題* - Kelmora"));
+        m_doc->UndoStack().undo();
+        QCOMPARE(ShownTitle(m_frame.get()), QStringLiteral("無題 - Kelmora"));
+        m_doc->UndoStack().redo();
+        QTemporaryDir dir;
+        QVERIFY(m_doc->DoSave(dir.filePath(QStringLiteral("picture.kmr"))));
+        QCOMPARE(ShownTitle(m_frame.get()), QStringLiteral("picture.kmr - Kelmora"));
+        m_doc->UndoStack().undo();
+        QCOMPARE(ShownTitle(m_frame.get()), QStringLiteral("picture.kmr* - Kelmora"));
     }
 
     void closingOffersToSave_data()

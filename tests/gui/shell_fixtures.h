@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
 #include <deque>
 
 #include "document/file_prompts.h"
@@ -112,4 +114,11 @@ inline bool NoClues(const Puzzle &p)
             return false;
     }
     return true;
+}
+
+// The title a window shows: Qt's "[*]" mark turned into "*" while modified, and gone otherwise.
+inline QString ShownTitle(QWidget *pWindow)
+{
+    pWindow->winId();
+    return pWindow->windowHandle()->title();
 }
