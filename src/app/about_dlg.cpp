@@ -13,7 +13,7 @@
 CAboutDlg::CAboutDlg(QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(Kelmora)"));
+    setWindowTitle(tr("ﾊﾞｰｼﾞｮﾝ情報(Kelmora)"));
     const CDialogLayout layout(this, 216, 43);
 
     auto *pIcon = new QLabel(this);
@@ -23,8 +23,7 @@ CAboutDlg::CAboutDlg(QWidget *parent)
     pIcon->setGeometry(QRect(iconRect.topLeft(), QSize(side, side)));
 
     // The template text, then the version as built.
-    m_pVersion
-        = new QLabel(QStringLiteral("Kelmora Ver. ") + QStringLiteral(KELMORA_VERSION_TEXT), this);
+    m_pVersion = new QLabel(tr("Kelmora Ver. %1").arg(QStringLiteral(KELMORA_VERSION_TEXT)), this);
     layout.Place(m_pVersion, 40, 10, 119, 8);
 
     auto *pOk = new QPushButton(QStringLiteral("OK"), this);

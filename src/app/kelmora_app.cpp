@@ -42,9 +42,18 @@ CKelmoraApp *CKelmoraApp::Instance()
     return g_pInstance;
 }
 
+void CKelmoraApp::SetLanguage(LanguageChoice choice)
+{
+    m_language = choice;
+    StoreLanguageChoice(choice);
+    InstallUiLanguage(ResolveLanguage(choice));
+}
+
 bool CKelmoraApp::InitInstance(const QStringList &arguments)
 {
     m_pRecentFiles->ReadList(*OpenAppSettings());
+    m_language = StoredLanguageChoice();
+    InstallUiLanguage(ResolveLanguage(m_language));
 
     m_pDocument = std::make_unique<CKelmoraDoc>();
     m_pFrame = std::make_unique<CMainFrame>(m_pDocument.get());
@@ -86,6 +95,17 @@ void CKelmoraApp::BindAppCommands()
     table.Bind(ID_FILE_OPEN, [this] { OnFileOpen(); });
     table.Bind(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
     table.Bind(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    const std::pair<int, LanguageChoice> languages[] = {
+        { ID_VIEW_LANGUAGE_SYSTEM, LanguageChoice::System },
+        { ID_VIEW_LANGUAGE_JAPANESE, LanguageChoice::Japanese },
+        { ID_VIEW_LANGUAGE_ENGLISH, LanguageChoice::English },
+    };
+    for (const auto &language : languages) {
+        const LanguageChoice choice = language.second;
+        table.Bind(
+            language.first, [this, choice] { SetLanguage(choice); },
+            [this, choice](CCmdUI &ui) { ui.SetCheck(Language() == choice); });
+    }
     for (int i = 0; i < kRecentFileCount; ++i) {
         const int nID = ID_FILE_MRU_FILE1 + i;
         table.Bind(

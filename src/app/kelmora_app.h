@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "ui/ui_language.h"
+
 class CKelmoraDoc;
 class CKelmoraView;
 class CMainFrame;
@@ -28,6 +30,11 @@ public:
     CMainFrame *MainFrame() const { return m_pFrame.get(); }
     CRecentFileList &RecentFiles() { return *m_pRecentFiles; }
 
+    // The interface language chosen in the View menu ("Settings"/"Language", read at start-up;
+    // System when not set). Setting it stores it and switches the interface at once.
+    LanguageChoice Language() const { return m_language; }
+    void SetLanguage(LanguageChoice choice);
+
     // Opens a file as the document, through the save prompt; records it in the recent files.
     bool OpenDocumentFile(const QString &path);
 
@@ -44,4 +51,5 @@ private:
     std::unique_ptr<CKelmoraDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<CRecentFileList> m_pRecentFiles;
+    LanguageChoice m_language = LanguageChoice::System;
 };

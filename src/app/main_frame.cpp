@@ -1,7 +1,9 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeySequence>
@@ -45,6 +47,16 @@ QKeySequence AcceleratorOf(int nID)
 
 constexpr int kRecentFileCount = 4;
 
+QString ToolBarTitle()
+{
+    return QCoreApplication::translate("MainFrame", "ﾂｰﾙ ﾊﾞｰ");
+}
+
+QString NoRecentFileText()
+{
+    return MenuText(QT_TRANSLATE_NOOP("Menu", "最新のﾌｧｲﾙ"));
+}
+
 } // namespace
 
 CMainFrame::CMainFrame(CKelmoraDoc *pDoc, QWidget *parent)
@@ -87,14 +99,26 @@ CMainFrame::~CMainFrame()
         m_pDocument->SetDialogParent(nullptr);
 }
 
-QAction *CMainFrame::CreateCommand(int nID, const QString &text)
+namespace {
+
+// The texts of a command's action in the interface language: the menu text (null for the
+// recent files, whose text is their path), the prompt and the tool tip.
+void SetCommandTexts(QAction *pAction, int nID, const char *text)
 {
-    auto *pAction = new QAction(text, this);
-    pAction->setData(nID);
+    if (text)
+        pAction->setText(MenuText(text));
     pAction->setStatusTip(CommandPrompt(nID));
-    const QString tip = CommandToolTip(nID);
-    if (!tip.isEmpty())
-        pAction->setToolTip(tip);
+    // Without a tool tip of its own (an empty one) the action shows its menu text.
+    pAction->setToolTip(CommandToolTip(nID));
+}
+
+} // namespace
+
+QAction *CMainFrame::CreateCommand(int nID, const char *text)
+{
+    auto *pAction = new QAction(this);
+    pAction->setData(nID);
+    SetCommandTexts(pAction, nID, text);
     pAction->setIcon(ToolIcon(nID));
     // Menus show the icons only in the tool bar, as the classic menus did.
     pAction->setIconVisibleInMenu(false);
@@ -111,14 +135,17 @@ void CMainFrame::CreateActions()
 {
     for (const MenuDef &menu : MainMenus()) {
         for (const MenuItemDef &item : menu.items) {
-            if (item.nID != 0 && item.nID != ID_FILE_MRU_FILE1)
-                CreateCommand(item.nID, QString::fromUtf8(item.text));
+            if (item.nID != 0 && item.nID != ID_FILE_MRU_FILE1 && item.nID != ID_VIEW_LANGUAGE)
+                CreateCommand(item.nID, item.text);
         }
     }
-    for (int i = 0; i < kRecentFileCount; ++i) {
-        QAction *pAction = CreateCommand(ID_FILE_MRU_FILE1 + i, QString());
-        pAction->setStatusTip(LoadString(ID_FILE_MRU_FILE1 + i));
-        m_recentActions.push_back(pAction);
+    for (int i = 0; i < kRecentFileCount; ++i)
+        m_recentActions.push_back(CreateCommand(ID_FILE_MRU_FILE1 + i, nullptr));
+    // The language choices are radio items: one of them is always checked.
+    auto *pLanguages = new QActionGroup(this);
+    for (const MenuItemDef &item : LanguageMenu()) {
+        if (item.nID != 0)
+            pLanguages->addAction(CreateCommand(item.nID, item.text))->setCheckable(true);
     }
     m_commands.Action(ID_VIEW_TOOLBAR)->setCheckable(true);
     m_commands.Action(ID_VIEW_STATUS_BAR)->setCheckable(true);
@@ -127,7 +154,8 @@ void CMainFrame::CreateActions()
 void CMainFrame::CreateMenus()
 {
     for (const MenuDef &menu : MainMenus()) {
-        QMenu *pMenu = menuBar()->addMenu(QString::fromUtf8(menu.title));
+        QMenu *pMenu = menuBar()->addMenu(MenuText(menu.title));
+        m_menus.push_back(pMenu);
         // Commands are enabled and checked just before their menu shows.
         connect(pMenu, &QMenu::aboutToShow, &m_commands, &CCommandTable::UpdateAll);
         for (const MenuItemDef &item : menu.items) {
@@ -136,6 +164,17 @@ void CMainFrame::CreateMenus()
             } else if (item.nID == ID_FILE_MRU_FILE1) {
                 for (QAction *pAction : m_recentActions)
                     pMenu->addAction(pAction);
+            } else if (item.nID == ID_VIEW_LANGUAGE) {
+                m_pLanguageMenu = pMenu->addMenu(MenuText(item.text));
+                m_pLanguageMenu->menuAction()->setData(item.nID);
+                connect(
+                    m_pLanguageMenu, &QMenu::aboutToShow, &m_commands, &CCommandTable::UpdateAll);
+                for (const MenuItemDef &choice : LanguageMenu()) {
+                    if (choice.nID == 0)
+                        m_pLanguageMenu->addSeparator();
+                    else
+                        m_pLanguageMenu->addAction(m_commands.Action(choice.nID));
+                }
             } else {
                 pMenu->addAction(m_commands.Action(item.nID));
             }
@@ -146,7 +185,7 @@ void CMainFrame::CreateMenus()
 
 void CMainFrame::CreateToolBar()
 {
-    m_pToolBar = new QToolBar(QStringLiteral("ﾂｰﾙ ﾊﾞｰ"), this);
+    m_pToolBar = new QToolBar(ToolBarTitle(), this);
     m_pToolBar->setObjectName(QStringLiteral("ToolBar"));
     m_pToolBar->setIconSize(QSize(16, 16));
     m_pToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -208,6 +247,7 @@ void CMainFrame::UpdateWindowTitle()
 
 void CMainFrame::SetRecentFiles(const QStringList &paths)
 {
+    m_recentPaths = paths;
     for (int i = 0; i < kRecentFileCount; ++i) {
         QAction *pAction = m_recentActions[static_cast<std::size_t>(i)];
         if (i < paths.size()) {
@@ -215,7 +255,7 @@ void CMainFrame::SetRecentFiles(const QStringList &paths)
             pAction->setVisible(true);
         } else if (i == 0) {
             // With no recent files the greyed placeholder keeps the menu's shape.
-            pAction->setText(QStringLiteral("最新のﾌｧｲﾙ"));
+            pAction->setText(NoRecentFileText());
             pAction->setVisible(true);
         } else {
             pAction->setVisible(false);
@@ -233,6 +273,39 @@ bool CMainFrame::event(QEvent *e)
         return true;
     }
     return QMainWindow::event(e);
+}
+
+void CMainFrame::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QMainWindow::changeEvent(e);
+}
+
+void CMainFrame::RetranslateUi()
+{
+    const std::span<const MenuDef> menus = MainMenus();
+    for (std::size_t i = 0; i < menus.size() && i < m_menus.size(); ++i) {
+        m_menus[i]->setTitle(MenuText(menus[i].title));
+        for (const MenuItemDef &item : menus[i].items) {
+            if (item.nID == ID_VIEW_LANGUAGE)
+                m_pLanguageMenu->setTitle(MenuText(item.text));
+            else if (item.nID != 0 && item.nID != ID_FILE_MRU_FILE1)
+                SetCommandTexts(m_commands.Action(item.nID), item.nID, item.text);
+        }
+    }
+    for (const MenuItemDef &item : LanguageMenu()) {
+        if (item.nID != 0)
+            SetCommandTexts(m_commands.Action(item.nID), item.nID, item.text);
+    }
+    for (int i = 0; i < kRecentFileCount; ++i)
+        SetCommandTexts(
+            m_recentActions[static_cast<std::size_t>(i)], ID_FILE_MRU_FILE1 + i, nullptr);
+    m_pToolBar->setWindowTitle(ToolBarTitle());
+    RetranslateStatusBar();
+    UpdateWindowTitle();
+    // The placeholder of an empty list, then the texts that update handlers set.
+    SetRecentFiles(m_recentPaths);
 }
 
 void CMainFrame::closeEvent(QCloseEvent *e)

@@ -14,6 +14,7 @@ class CColorBar;
 class CKelmoraDoc;
 class CKelmoraView;
 class QLabel;
+class QMenu;
 class QStatusBar;
 class QToolBar;
 
@@ -57,16 +58,20 @@ signals:
 
 protected:
     bool event(QEvent *e) override;
+    void changeEvent(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void dragEnterEvent(QDragEnterEvent *e) override;
     void dropEvent(QDropEvent *e) override;
 
 private:
-    QAction *CreateCommand(int nID, const QString &text);
+    QAction *CreateCommand(int nID, const char *text);
     void CreateActions();
     void CreateMenus();
+    // Sets every text of the menus, tool bar and status bar in the interface language.
+    void RetranslateUi();
     void CreateToolBar();
     void CreateStatusBar();
+    void RetranslateStatusBar();
     void BindFrameCommands();
     // Edit menu: undo and redo (main_frame_undo.cpp).
     void BindUndoCommands();
@@ -83,6 +88,9 @@ private:
     QToolBar *m_pToolBar = nullptr;
     CColorBar *m_pColorBar = nullptr;
     std::vector<QAction *> m_recentActions;
+    QStringList m_recentPaths;
+    std::vector<QMenu *> m_menus; // in the order of MainMenus()
+    QMenu *m_pLanguageMenu = nullptr;
     QLabel *m_panes[STATUS_PANE_COUNT] = {};
     int m_paneIds[STATUS_PANE_COUNT] = {};
 };

@@ -28,19 +28,31 @@ void CMainFrame::CreateStatusBar()
         m_panes[i] = pPane;
         m_paneIds[i] = nID;
         if (i == 0) {
-            pPane->setText(LoadString(IDS_IDLE_MESSAGE));
             m_pStatusBar->addWidget(pPane, 1);
         } else {
-            // Indicator panes are as wide as their text; the lock state of the keys is not
-            // known here, so the indicators stay greyed.
-            pPane->setText(LoadString(nID));
+            // The lock state of the keys is not known here, so the indicators stay greyed.
             pPane->setAlignment(Qt::AlignCenter);
-            pPane->setMinimumWidth(pPane->fontMetrics().horizontalAdvance(pPane->text()) + 12);
             pPane->setEnabled(false);
             m_pStatusBar->addPermanentWidget(pPane);
         }
     }
+    RetranslateStatusBar();
     setStatusBar(m_pStatusBar);
+}
+
+void CMainFrame::RetranslateStatusBar()
+{
+    for (int i = 0; i < STATUS_PANE_COUNT; ++i) {
+        QLabel *pPane = m_panes[i];
+        if (m_paneIds[i] == ID_SEPARATOR) {
+            pPane->setText(LoadString(IDS_IDLE_MESSAGE));
+        } else if (i > 0) {
+            // Indicator panes are as wide as their text.
+            pPane->setText(LoadString(m_paneIds[i]));
+            pPane->setMinimumWidth(pPane->fontMetrics().horizontalAdvance(pPane->text()) + 12);
+        }
+        // The progress pane gets its text from its update handler.
+    }
 }
 
 void CMainFrame::ShowMessageText(const QString &text)

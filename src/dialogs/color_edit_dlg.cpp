@@ -17,21 +17,24 @@ CColorEditDlg::CColorEditDlg(QWidget *parent)
     , m_sliderBlue(Qt::Horizontal, this)
     , m_swatch(this)
 {
-    setWindowTitle(QString::fromUtf8(STR_COLOR_EDIT_CAPTION));
+    setWindowTitle(DialogText(STR_COLOR_EDIT_CAPTION));
     const CDialogLayout layout(this, 181, 94);
 
-    auto *pGroup = new QGroupBox(QString::fromUtf8(STR_RGB_GROUP), this);
+    auto *pGroup = new QGroupBox(DialogText(STR_RGB_GROUP), this);
     layout.Place(pGroup, 30, 5, 85, 80);
     pGroup->lower();
 
-    layout.Place(new QLabel(QString::fromUtf8(STR_SWATCH_LABEL), this), 10, 5, 15, 8);
+    // Centred over the swatch, with room for the longer English word.
+    auto *pSwatchLabel = new QLabel(DialogText(STR_SWATCH_LABEL), this);
+    pSwatchLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    layout.Place(pSwatchLabel, 1, 5, 28, 8);
     m_swatch.setObjectName(QStringLiteral("IDC_SWATCH"));
     m_swatch.setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_swatch.setAutoFillBackground(true);
     layout.Place(&m_swatch, 5, 15, 20, 20);
 
-    layout.Place(new QLabel(QString::fromUtf8(STR_SCALE_MIN), this), 64, 15, 8, 8);
-    layout.Place(new QLabel(QString::fromUtf8(STR_SCALE_MAX), this), 97, 15, 13, 8);
+    layout.Place(new QLabel(DialogText(STR_SCALE_MIN), this), 64, 15, 8, 8);
+    layout.Place(new QLabel(DialogText(STR_SCALE_MAX), this), 97, 15, 13, 8);
 
     struct Row
     {
@@ -44,7 +47,7 @@ CColorEditDlg::CColorEditDlg(QWidget *parent)
         { &m_sliderGreen, STR_GREEN_LABEL, "IDC_GREEN", 45 },
         { &m_sliderBlue, STR_BLUE_LABEL, "IDC_BLUE", 65 } };
     for (const Row &row : rows) {
-        auto *pLabel = new QLabel(QString::fromUtf8(row.label), this);
+        auto *pLabel = new QLabel(DialogText(row.label), this);
         layout.Place(pLabel, 35, row.y + 5, 22, 8);
         pLabel->setBuddy(row.pSlider);
         row.pSlider->setObjectName(QString::fromLatin1(row.name));
@@ -59,11 +62,11 @@ CColorEditDlg::CColorEditDlg(QWidget *parent)
         connect(row.pSlider, &QSlider::actionTriggered, this, &CColorEditDlg::OnHScroll);
     }
 
-    auto *pOk = new QPushButton(QString::fromUtf8(STR_OK), this);
+    auto *pOk = new QPushButton(DialogText(STR_OK), this);
     pOk->setObjectName(QStringLiteral("IDOK"));
     pOk->setDefault(true);
     layout.Place(pOk, 125, 5, 50, 14);
-    auto *pCancel = new QPushButton(QString::fromUtf8(STR_CANCEL), this);
+    auto *pCancel = new QPushButton(DialogText(STR_CANCEL), this);
     pCancel->setObjectName(QStringLiteral("IDCANCEL"));
     layout.Place(pCancel, 125, 20, 50, 14);
     connect(pOk, &QPushButton::clicked, this, &CColorEditDlg::accept);
@@ -79,7 +82,7 @@ void CColorEditDlg::showEvent(QShowEvent *event)
 
 void CColorEditDlg::OnInitDialog()
 {
-    setWindowTitle(QString::fromUtf8(m_bChange ? STR_COLOR_EDIT_CAPTION : IDS_ADD_COLOR_CAPTION));
+    setWindowTitle(DialogText(m_bChange ? STR_COLOR_EDIT_CAPTION : IDS_ADD_COLOR_CAPTION));
     // Placing the sliders is not a user movement: m_color keeps the caller's exact value.
     const QSignalBlocker blockRed(&m_sliderRed);
     const QSignalBlocker blockGreen(&m_sliderGreen);

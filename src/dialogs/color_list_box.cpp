@@ -135,9 +135,9 @@ void CColorListBox::SetCurSel(int index)
 QString CColorListBox::ItemText(ColorRef color)
 {
     if (color == COLORREF_UNDECIDED)
-        return QString::fromUtf8(STR_UNDECIDED);
+        return DialogText(STR_UNDECIDED);
     if (color == COLORREF_BLANK)
-        return QString::fromUtf8(STR_BLANK);
+        return DialogText(STR_BLANK);
     return QString::asprintf("%d, %d, %d", RedOf(color), GreenOf(color), BlueOf(color));
 }
 

@@ -12,19 +12,19 @@ CColorSelectDlg::CColorSelectDlg(QWidget *parent)
     : QDialog(parent)
     , m_listColors(this)
 {
-    setWindowTitle(QString::fromUtf8(STR_COLOR_SELECT_CAPTION));
+    setWindowTitle(DialogText(STR_COLOR_SELECT_CAPTION));
     const CDialogLayout layout(this, 141, 84);
 
-    auto *pLabel = new QLabel(QString::fromUtf8(STR_COLOR_LABEL), this);
+    auto *pLabel = new QLabel(DialogText(STR_COLOR_LABEL), this);
     layout.Place(pLabel, 5, 5, 25, 8);
     layout.Place(&m_listColors, 5, 15, 70, 60);
     pLabel->setBuddy(&m_listColors);
 
-    auto *pOk = new QPushButton(QString::fromUtf8(STR_OK), this);
+    auto *pOk = new QPushButton(DialogText(STR_OK), this);
     pOk->setObjectName(QStringLiteral("IDOK"));
     pOk->setDefault(true);
     layout.Place(pOk, 85, 5, 50, 14);
-    auto *pCancel = new QPushButton(QString::fromUtf8(STR_CANCEL), this);
+    auto *pCancel = new QPushButton(DialogText(STR_CANCEL), this);
     pCancel->setObjectName(QStringLiteral("IDCANCEL"));
     layout.Place(pCancel, 85, 20, 50, 14);
 

@@ -25,9 +25,9 @@ std::optional<int> ReadIntField(QWidget *pDialog, QLineEdit *pField, int nMin, i
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!wholeNumber.match(text).hasMatch())
-        prompt = QString::fromUtf8(STR_PARSE_INT);
+        prompt = DialogText(STR_PARSE_INT);
     else if (!ok || value < nMin || value > nMax) // too long for an int is out of range too
-        prompt = QString::fromUtf8(STR_PARSE_INT_RANGE).arg(nMin).arg(nMax);
+        prompt = DialogText(STR_PARSE_INT_RANGE).arg(nMin).arg(nMax);
     if (prompt.isEmpty())
         return value;
     KelmoraMessageBox(pDialog, prompt, MessageBoxKind::Ok);
@@ -41,14 +41,14 @@ std::optional<int> ReadIntField(QWidget *pDialog, QLineEdit *pField, int nMin, i
 CNewSizeDlg::CNewSizeDlg(QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(QString::fromUtf8(STR_NEW_SIZE_CAPTION));
+    setWindowTitle(DialogText(STR_NEW_SIZE_CAPTION));
     const CDialogLayout layout(this, 151, 59);
 
-    auto *pGroup = new QGroupBox(QString::fromUtf8(STR_SIZE_GROUP), this);
+    auto *pGroup = new QGroupBox(DialogText(STR_SIZE_GROUP), this);
     layout.Place(pGroup, 5, 5, 80, 45);
 
     // Children of the dialog, not of the group, so that dialog units place them directly.
-    auto *pWidthLabel = new QLabel(QString::fromUtf8(STR_WIDTH_LABEL), this);
+    auto *pWidthLabel = new QLabel(DialogText(STR_WIDTH_LABEL), this);
     layout.Place(pWidthLabel, 10, 20, 30, 8);
     m_pWidth = new QLineEdit(this);
     m_pWidth->setObjectName(QStringLiteral("IDC_WIDTH"));
@@ -59,7 +59,7 @@ CNewSizeDlg::CNewSizeDlg(QWidget *parent)
     layout.Place(m_pWidthSpin, 40, 30, 10, 14);
     m_pWidthSpin->SetBuddy(m_pWidth);
 
-    auto *pHeightLabel = new QLabel(QString::fromUtf8(STR_HEIGHT_LABEL), this);
+    auto *pHeightLabel = new QLabel(DialogText(STR_HEIGHT_LABEL), this);
     layout.Place(pHeightLabel, 50, 20, 30, 8);
     m_pHeight = new QLineEdit(this);
     m_pHeight->setObjectName(QStringLiteral("IDC_HEIGHT"));
@@ -70,11 +70,11 @@ CNewSizeDlg::CNewSizeDlg(QWidget *parent)
     layout.Place(m_pHeightSpin, 80, 30, 8, 14);
     m_pHeightSpin->SetBuddy(m_pHeight);
 
-    auto *pOk = new QPushButton(QString::fromUtf8(STR_OK), this);
+    auto *pOk = new QPushButton(DialogText(STR_OK), this);
     pOk->setObjectName(QStringLiteral("IDOK"));
     pOk->setDefault(true);
     layout.Place(pOk, 95, 5, 50, 14);
-    auto *pCancel = new QPushButton(QString::fromUtf8(STR_CANCEL), this);
+    auto *pCancel = new QPushButton(DialogText(STR_CANCEL), this);
     pCancel->setObjectName(QStringLiteral("IDCANCEL"));
     layout.Place(pCancel, 95, 20, 50, 14);
 

@@ -13,40 +13,40 @@
 CNumberInputDlg::CNumberInputDlg(QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(QString::fromUtf8(STR_NUMBER_INPUT_CAPTION));
+    setWindowTitle(DialogText(STR_NUMBER_INPUT_CAPTION));
     const CDialogLayout layout(this, 221, 75);
 
     // Created in tab order: the field, "終了", then "前"; Cancel and "次" take focus only
     // when clicked.
-    m_pLabel = new QLabel(QString::fromUtf8(STR_NUMBERS_LABEL), this);
+    m_pLabel = new QLabel(DialogText(STR_NUMBERS_LABEL), this);
     m_pLabel->setObjectName(QStringLiteral("IDC_NUMBERS_LABEL"));
-    layout.Place(m_pLabel, 5, 5, 100, 8);
+    layout.Place(m_pLabel, 5, 5, 150, 8); // as wide as the field, for the longer English texts
 
     m_pEdit = new QLineEdit(this);
     m_pEdit->setObjectName(QStringLiteral("IDC_NUMBERS"));
     layout.Place(m_pEdit, 5, 15, 150, 14);
     m_pLabel->setBuddy(m_pEdit);
 
-    auto *pHelp = new QLabel(QString::fromUtf8(STR_NUMBERS_HELP), this);
+    auto *pHelp = new QLabel(DialogText(STR_NUMBERS_HELP), this);
     pHelp->setObjectName(QStringLiteral("help"));
     pHelp->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     pHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout.Place(pHelp, 5, 35, 150, 30);
 
-    auto *pOk = new QPushButton(QString::fromUtf8(STR_FINISH), this);
+    auto *pOk = new QPushButton(DialogText(STR_FINISH), this);
     pOk->setObjectName(QStringLiteral("IDOK"));
     layout.Place(pOk, 165, 5, 50, 14);
 
-    auto *pCancel = new QPushButton(QString::fromUtf8(STR_CANCEL), this);
+    auto *pCancel = new QPushButton(DialogText(STR_CANCEL), this);
     pCancel->setObjectName(QStringLiteral("IDCANCEL"));
     pCancel->setFocusPolicy(Qt::ClickFocus);
     layout.Place(pCancel, 165, 20, 50, 14);
 
-    m_pPrev = new QPushButton(QString::fromUtf8(STR_PREV), this);
+    m_pPrev = new QPushButton(DialogText(STR_PREV), this);
     m_pPrev->setObjectName(QStringLiteral("IDC_PREV_LINE"));
     layout.Place(m_pPrev, 165, 40, 50, 14);
 
-    m_pNext = new QPushButton(QString::fromUtf8(STR_NEXT), this);
+    m_pNext = new QPushButton(DialogText(STR_NEXT), this);
     m_pNext->setObjectName(QStringLiteral("IDC_NEXT_LINE"));
     m_pNext->setFocusPolicy(Qt::ClickFocus);
     m_pNext->setDefault(true); // Enter in the field walks on to the next line
@@ -69,9 +69,10 @@ void CNumberInputDlg::showEvent(QShowEvent *event)
 void CNumberInputDlg::OnInitDialog()
 {
     const int nShown = m_nLine + 1;
-    m_pLabel->setText(QString::asprintf(m_bColumn ? IDS_COLUMN_LABEL : IDS_ROW_LABEL, nShown));
-    m_pPrev->setText(QString::fromUtf8(m_bColumn ? IDS_PREV_COLUMN : IDS_PREV_ROW));
-    m_pNext->setText(QString::fromUtf8(m_bColumn ? IDS_NEXT_COLUMN : IDS_NEXT_ROW));
+    m_pLabel->setText(QString::asprintf(
+        DialogText(m_bColumn ? IDS_COLUMN_LABEL : IDS_ROW_LABEL).toUtf8().constData(), nShown));
+    m_pPrev->setText(DialogText(m_bColumn ? IDS_PREV_COLUMN : IDS_PREV_ROW));
+    m_pNext->setText(DialogText(m_bColumn ? IDS_NEXT_COLUMN : IDS_NEXT_ROW));
     m_pPrev->setEnabled(m_bPrevEnabled);
     m_pNext->setEnabled(m_bNextEnabled);
 

@@ -14,16 +14,16 @@ CUsedColorsDlg::CUsedColorsDlg(QWidget *parent)
     : QDialog(parent)
     , m_listColors(this)
 {
-    setWindowTitle(QString::fromUtf8(STR_USED_COLORS_CAPTION));
+    setWindowTitle(DialogText(STR_USED_COLORS_CAPTION));
     const CDialogLayout layout(this, 201, 84);
 
-    auto *pLabel = new QLabel(QString::fromUtf8(STR_COLOR_LABEL), this);
+    auto *pLabel = new QLabel(DialogText(STR_COLOR_LABEL), this);
     layout.Place(pLabel, 5, 5, 25, 8);
     layout.Place(&m_listColors, 5, 15, 70, 60);
     pLabel->setBuddy(&m_listColors);
 
     auto makeButton = [&](const char *text, const char *name, int x, int y) {
-        auto *pButton = new QPushButton(QString::fromUtf8(text), this);
+        auto *pButton = new QPushButton(DialogText(text), this);
         pButton->setObjectName(QString::fromLatin1(name));
         layout.Place(pButton, x, y, 50, 14);
         return pButton;
@@ -89,7 +89,7 @@ void CUsedColorsDlg::OnAddColor()
     if (dlg.exec() == QDialog::Accepted) {
         const ColorRef c = dlg.m_color;
         if (IsRegistered(c, -1)) {
-            KelmoraMessageBox(this, QString::fromUtf8(IDS_COLOR_EXISTS), MessageBoxKind::Ok);
+            KelmoraMessageBox(this, DialogText(IDS_COLOR_EXISTS), MessageBoxKind::Ok);
         } else {
             m_entries.push_back({ c, false });
             m_listColors.AddItem(c);
@@ -108,11 +108,9 @@ void CUsedColorsDlg::OnDeleteColor()
         return;
     const bool inUse = m_entries[static_cast<std::size_t>(sel)].inUse;
     if (inUse
-        && KelmoraMessageBox(this, QString::fromUtf8(IDS_COLOR_IN_USE), MessageBoxKind::OkCancel)
-            != IDOK)
+        && KelmoraMessageBox(this, DialogText(IDS_COLOR_IN_USE), MessageBoxKind::OkCancel) != IDOK)
         return;
-    if (KelmoraMessageBox(this, QString::fromUtf8(IDS_CONFIRM_DELETE), MessageBoxKind::OkCancel)
-        != IDOK)
+    if (KelmoraMessageBox(this, DialogText(IDS_CONFIRM_DELETE), MessageBoxKind::OkCancel) != IDOK)
         return;
 
     m_entries.erase(m_entries.begin() + sel);
@@ -139,7 +137,7 @@ void CUsedColorsDlg::OnChangeColor()
         return;
     const ColorRef c = dlg.m_color;
     if (IsRegistered(c, sel)) {
-        KelmoraMessageBox(this, QString::fromUtf8(IDS_COLOR_EXISTS), MessageBoxKind::Ok);
+        KelmoraMessageBox(this, DialogText(IDS_COLOR_EXISTS), MessageBoxKind::Ok);
         return;
     }
     m_entries[static_cast<std::size_t>(sel)].color = c;

@@ -1,5 +1,6 @@
 #include "document/document_base.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,9 +10,6 @@
 #include "ui/message_box.h"
 
 namespace {
-
-const QString kUntitled = QStringLiteral("無題");
-const QString kTitleSuffix = QStringLiteral(" - Kelmora");
 
 QString DisplayPath(const QString &path)
 {
@@ -24,22 +22,22 @@ QString FileErrorReason(const QFileDevice &file, const QString &path, bool bWrit
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return QStringLiteral("ﾌｫﾙﾀﾞが指定されています。");
+        return QCoreApplication::translate("CDocumentBase", "ﾌｫﾙﾀﾞが指定されています。");
     if (!bWriting && !info.exists())
-        return QStringLiteral("ﾌｧｲﾙが見つかりません。");
+        return QCoreApplication::translate("CDocumentBase", "ﾌｧｲﾙが見つかりません。");
     if (bWriting && !info.absoluteDir().exists())
-        return QStringLiteral("保存先のﾌｫﾙﾀﾞが見つかりません。");
+        return QCoreApplication::translate("CDocumentBase", "保存先のﾌｫﾙﾀﾞが見つかりません。");
     if (file.error() == QFileDevice::PermissionsError
         || (info.exists() && !(bWriting ? info.isWritable() : info.isReadable())))
-        return QStringLiteral("ｱｸｾｽが拒否されました。");
-    return QStringLiteral("ｼｽﾃﾑからの報告: %1").arg(file.errorString());
+        return QCoreApplication::translate("CDocumentBase", "ｱｸｾｽが拒否されました。");
+    return QCoreApplication::translate("CDocumentBase", "ｼｽﾃﾑからの報告: %1")
+        .arg(file.errorString());
 }
 
 } // namespace
 
 CDocumentBase::CDocumentBase(QObject *parent)
     : QObject(parent)
-    , m_strTitle(kUntitled)
 {
 }
 
@@ -51,6 +49,11 @@ void CDocumentBase::SetPathName(const QString &path, bool bAddToMRU)
     SetTitle(QFileInfo(m_strPathName).fileName());
     if (bAddToMRU)
         emit PathAddedToRecent(m_strPathName);
+}
+
+QString CDocumentBase::GetTitle() const
+{
+    return m_strTitle.isEmpty() ? tr("無題") : m_strTitle;
 }
 
 void CDocumentBase::SetTitle(const QString &title)
@@ -69,18 +72,18 @@ void CDocumentBase::SetModifiedFlag(bool bModified)
 
 QString CDocumentBase::WindowTitle() const
 {
-    return m_strTitle + kTitleSuffix;
+    return GetTitle() + QStringLiteral(" - Kelmora");
 }
 
 QString CDocumentBase::MarkedWindowTitle() const
 {
-    return m_strTitle + QStringLiteral("[*]") + kTitleSuffix;
+    return GetTitle() + QStringLiteral("[*] - Kelmora");
 }
 
 bool CDocumentBase::OnNewDocument()
 {
     m_strPathName.clear();
-    SetTitle(kUntitled);
+    SetTitle(QString());
     SetModifiedFlag(false);
     return true;
 }
@@ -90,7 +93,7 @@ bool CDocumentBase::OnOpenDocument(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         KelmoraMessageBox(m_pDialogParent,
-            QStringLiteral("%1 を開けませんでした。\n%2")
+            tr("%1 を開けませんでした。\n%2")
                 .arg(DisplayPath(path), FileErrorReason(file, path, false)),
             MessageBoxKind::Ok);
         return false;
@@ -99,7 +102,7 @@ bool CDocumentBase::OnOpenDocument(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         KelmoraMessageBox(m_pDialogParent,
-            QStringLiteral("%1 の読み込み中にｴﾗｰが発生しました。\n%2")
+            tr("%1 の読み込み中にｴﾗｰが発生しました。\n%2")
                 .arg(DisplayPath(path), FileErrorReason(file, path, false)),
             MessageBoxKind::Ok);
         return false;
@@ -139,7 +142,7 @@ bool CDocumentBase::OnSaveDocument(const QString &path)
         file.cancelWriting();
     if (!bOk) {
         KelmoraMessageBox(m_pDialogParent,
-            QStringLiteral("%1 に保存できませんでした。\n%2")
+            tr("%1 に保存できませんでした。\n%2")
                 .arg(DisplayPath(path), FileErrorReason(file, path, true)),
             MessageBoxKind::Ok);
         return false;
@@ -152,9 +155,9 @@ bool CDocumentBase::SaveModified()
 {
     if (!IsModified())
         return true;
-    const QString name = m_strPathName.isEmpty() ? m_strTitle : DisplayPath(m_strPathName);
-    switch (KelmoraMessageBox(m_pDialogParent,
-        QStringLiteral("%1 への変更を保存しますか？").arg(name), MessageBoxKind::YesNoCancel)) {
+    const QString name = m_strPathName.isEmpty() ? GetTitle() : DisplayPath(m_strPathName);
+    switch (KelmoraMessageBox(m_pDialogParent, tr("%1 への変更を保存しますか？").arg(name),
+        MessageBoxKind::YesNoCancel)) {
     case IDYES:
         return DoFileSave();
     case IDNO:
@@ -202,7 +205,7 @@ bool CDocumentBase::DoSave(const QString &path, bool bReplace)
     if (target.isEmpty()) {
         QString proposed = m_strPathName;
         if (proposed.isEmpty())
-            proposed = m_strTitle + QStringLiteral(".kmr");
+            proposed = GetTitle() + QStringLiteral(".kmr");
         target = PromptSaveFileName(m_pDialogParent, proposed);
         if (target.isEmpty())
             return false;

@@ -21,7 +21,9 @@ public:
     // Takes the path and titles the document with the file name; announces it for the
     // recent-file list when bAddToMRU is set.
     void SetPathName(const QString &path, bool bAddToMRU = true);
-    QString GetTitle() const { return m_strTitle; }
+    // The file name, or "無題" (in the interface language) while the document has none.
+    QString GetTitle() const;
+    // An empty title stands for "無題".
     void SetTitle(const QString &title);
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool bModified = true);
@@ -88,7 +90,7 @@ protected:
 
 private:
     QString m_strPathName;
-    QString m_strTitle;
+    QString m_strTitle; // empty: untitled
     bool m_bModified = false;
     QWidget *m_pDialogParent = nullptr;
 };

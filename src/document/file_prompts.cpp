@@ -1,5 +1,6 @@
 #include "document/file_prompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 namespace {
@@ -32,7 +33,7 @@ QString RunDialog(QWidget *parent, bool bSave, const QString &proposedName)
 
 QString KelmoraFileFilter()
 {
-    return QStringLiteral("Kelmor ﾌｧｲﾙ (*.kmr)");
+    return QCoreApplication::translate("FilePrompts", "Kelmor ﾌｧｲﾙ (*.kmr)");
 }
 
 QString PromptOpenFileName(QWidget *parent)

@@ -1,5 +1,6 @@
 #include "document/kelmora_doc.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <exception>
 
@@ -113,7 +114,7 @@ QString CKelmoraDoc::LoadContents(const QByteArray &bytes)
         error = LoadError::GeneralFailure;
     }
     if (error != LoadError::None)
-        return QString::fromUtf8(LoadErrorMessage(error));
+        return QCoreApplication::translate("PuzzleFile", LoadErrorMessage(error));
     m_puzzle = std::move(loaded);
     return {};
 }
@@ -126,7 +127,7 @@ bool CKelmoraDoc::StoreContents(QByteArray &bytes, QString &error)
             reinterpret_cast<const char *>(stream.data()), static_cast<qsizetype>(stream.size()));
         return true;
     } catch (const std::exception &) {
-        error = QStringLiteral("ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。");
+        error = tr("ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。");
         return false;
     }
 }

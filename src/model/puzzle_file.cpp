@@ -4,6 +4,7 @@
 
 #include "model/chunk_archive.h"
 #include "platform/byte_archive.h"
+#include "platform/translation_mark.h"
 
 const char *LoadErrorMessage(LoadError error)
 {
@@ -11,12 +12,12 @@ const char *LoadErrorMessage(LoadError error)
     case LoadError::None:
         return "";
     case LoadError::EndOfData:
-        return "予期しないﾌｧｲﾙ形式です。";
+        return KELMORA_TRANSLATE_NOOP("PuzzleFile", "予期しないﾌｧｲﾙ形式です。");
     case LoadError::GeneralFailure:
     case LoadError::Rejected:
         break;
     }
-    return "ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。";
+    return KELMORA_TRANSLATE_NOOP("PuzzleFile", "ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。");
 }
 
 void SerializePuzzle(ByteArchive &archive, Puzzle &puzzle)

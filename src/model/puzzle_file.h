@@ -16,7 +16,8 @@ enum class LoadError {
     Rejected, // the records load but break the puzzle's invariants
 };
 
-// The message the user sees for a load error (empty for None).
+// The message the user sees for a load error (empty for None), UTF-8; the window translates it
+// in the context "PuzzleFile".
 const char *LoadErrorMessage(LoadError error);
 
 // The three-pass serialisation (reset, main, finish) of the puzzle's record group over an

@@ -1,12 +1,15 @@
 // Reverse analysis: the clue lists a finished picture shows.
 #pragma once
 
+#include "platform/translation_mark.h"
+
 struct Puzzle;
 
 // What the reverse analysis tells the user (UTF-8; "\n" breaks the line in a message box).
-inline constexpr const char *DERIVE_MSG_DONE = "全て完了\n我が逆解析力の前に敵なし！";
-inline constexpr const char *DERIVE_MSG_UNDECIDED
-    = "未確定ピクセルがあったら逆解析できるかいな、おっさん\n（って、誰がおっさんやねん…）";
+inline constexpr const char *DERIVE_MSG_DONE
+    = KELMORA_TRANSLATE_NOOP("Analysis", "全て完了\n我が逆解析力の前に敵なし！");
+inline constexpr const char *DERIVE_MSG_UNDECIDED = KELMORA_TRANSLATE_NOOP("Analysis",
+    "未確定ピクセルがあったら逆解析できるかいな、おっさん\n（って、誰がおっさんやねん…）");
 
 // True when some cell of the grid is still undecided.
 bool HasUndecidedCell(const Puzzle &puzzle);

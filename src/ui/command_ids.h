@@ -37,6 +37,11 @@ constexpr int ID_APP_EXIT = 57665;
 // View menu: show or hide the bars.
 constexpr int ID_VIEW_TOOLBAR = 59392;
 constexpr int ID_VIEW_STATUS_BAR = 59393;
+// View menu: the interface language (the submenu, then its choices).
+constexpr int ID_VIEW_LANGUAGE = 32900;
+constexpr int ID_VIEW_LANGUAGE_SYSTEM = 32901;
+constexpr int ID_VIEW_LANGUAGE_JAPANESE = 32902;
+constexpr int ID_VIEW_LANGUAGE_ENGLISH = 32903;
 
 // Status bar panes. Pane 0 carries id 0 while it shows prompts and the idle text.
 constexpr int ID_SEPARATOR = 0;

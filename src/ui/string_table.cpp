@@ -1,45 +1,62 @@
 #include "ui/string_table.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include "ui/command_ids.h"
 
 namespace {
 
-const QHash<int, QString> &Table()
+// Source texts (UTF-8), looked up in the "StringTable" translations; the marked ones differ
+// between the languages.
+const QHash<int, const char *> &Table()
 {
-    static const QHash<int, QString> table = {
-        { ID_ANALYSIS_START, QStringLiteral("解析を開始するのじゃ\n解析開始") },
-        { ID_ZOOM_IN, QStringLiteral("拡大するのじゃ\n拡大") },
-        { ID_ZOOM_OUT, QStringLiteral("縮小するのじゃ\n縮小") },
-        { ID_ANALYSIS_STOP, QStringLiteral("解析を中止するのじゃ\n解析中止") },
-        { ID_COLOR_SET, QStringLiteral("色の設定をするのじゃ\n色の設定") },
-        { ID_USED_COLORS, QStringLiteral("利用する色を追加／削除／変更するのじゃ\n利用色") },
-        { ID_EDIT_NUMBERS, QStringLiteral("数字の編集をするのじゃ\n数字の編集") },
-        { ID_REVERSE_ANALYSIS, QStringLiteral("逆解析をするのじゃ\n逆解析") },
-        { ID_UNIQUENESS_CHECK, QStringLiteral("解がひとつだけか調べるのじゃ\n一意性チェック") },
-        { ID_EDIT_UNDO, QStringLiteral("直前の操作を取り消すのじゃ\n元に戻す") },
-        { ID_EDIT_REDO, QStringLiteral("取り消した操作をやり直すのじゃ\nやり直し") },
-        { ID_EDIT_CLEAR_ALL, QStringLiteral("全てのﾋﾟｸｾﾙを未確定に戻すのじゃ\n絵の消去") },
-        { ID_FILE_NEW, QStringLiteral("新規にﾌｧｲﾙを作成\n新規ﾌｧｲﾙ") },
-        { ID_FILE_OPEN, QStringLiteral("既存のﾌｧｲﾙを開く\n開く") },
-        { ID_FILE_SAVE, QStringLiteral("作業中のﾌｧｲﾙを保存\n保存") },
-        { ID_FILE_SAVE_AS, QStringLiteral("作業中のﾌｧｲﾙに名前を付けて保存\n名前をつけて保存") },
-        { ID_FILE_PRINT_SETUP, QStringLiteral("ﾌﾟﾘﾝﾀ/印刷設定の変更\nﾌﾟﾘﾝﾀの設定") },
-        { ID_FILE_PRINT, QStringLiteral("作業中のﾌｧｲﾙを印刷\n印刷") },
-        { ID_FILE_PRINT_PREVIEW, QStringLiteral("ﾌﾙｽｸﾘｰﾝで表示\n印刷ﾌﾟﾚﾋﾞｭｰ") },
-        { ID_APP_ABOUT, QStringLiteral("ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示\nﾊﾞｰｼﾞｮﾝ情報") },
-        { ID_APP_EXIT, QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示\n終了") },
-        { ID_VIEW_TOOLBAR, QStringLiteral("ﾂｰﾙ ﾊﾞｰの表示/非表示\nﾂｰﾙ ﾊﾞｰの表示/非表示") },
-        { ID_VIEW_STATUS_BAR, QStringLiteral("ｽﾃｰﾀｽ ﾊﾞｰの表示/非表示\nｽﾃｰﾀｽ ﾊﾞｰの表示/非表示") },
-        { ID_INDICATOR_KANA, QStringLiteral("ｶﾅ") },
-        { ID_INDICATOR_CAPS, QStringLiteral("CAP") },
-        { ID_INDICATOR_NUM, QStringLiteral("NUM") },
-        { ID_INDICATOR_SCRL, QStringLiteral("SCRL") },
-        { ID_INDICATOR_PROGRESS, QStringLiteral(" ") },
-        { IDS_PROGRESS, QStringLiteral("解析フェーズ%1を実行中…") },
-        { IDS_APP_TITLE, QStringLiteral("Kelmora") },
-        { IDS_IDLE_MESSAGE, QStringLiteral("ﾚﾃﾞｨ") },
+    static const QHash<int, const char *> table = {
+        { ID_ANALYSIS_START, QT_TRANSLATE_NOOP("StringTable", "解析を開始するのじゃ\n解析開始") },
+        { ID_ZOOM_IN, QT_TRANSLATE_NOOP("StringTable", "拡大するのじゃ\n拡大") },
+        { ID_ZOOM_OUT, QT_TRANSLATE_NOOP("StringTable", "縮小するのじゃ\n縮小") },
+        { ID_ANALYSIS_STOP, QT_TRANSLATE_NOOP("StringTable", "解析を中止するのじゃ\n解析中止") },
+        { ID_COLOR_SET, QT_TRANSLATE_NOOP("StringTable", "色の設定をするのじゃ\n色の設定") },
+        { ID_USED_COLORS,
+            QT_TRANSLATE_NOOP("StringTable", "利用する色を追加／削除／変更するのじゃ\n利用色") },
+        { ID_EDIT_NUMBERS, QT_TRANSLATE_NOOP("StringTable", "数字の編集をするのじゃ\n数字の編集") },
+        { ID_REVERSE_ANALYSIS, QT_TRANSLATE_NOOP("StringTable", "逆解析をするのじゃ\n逆解析") },
+        { ID_UNIQUENESS_CHECK,
+            QT_TRANSLATE_NOOP("StringTable", "解がひとつだけか調べるのじゃ\n一意性チェック") },
+        { ID_EDIT_UNDO, QT_TRANSLATE_NOOP("StringTable", "直前の操作を取り消すのじゃ\n元に戻す") },
+        { ID_EDIT_REDO, QT_TRANSLATE_NOOP("StringTable", "取り消した操作をやり直すのじゃ\nやり直し") },
+        { ID_EDIT_CLEAR_ALL,
+            QT_TRANSLATE_NOOP("StringTable", "全てのﾋﾟｸｾﾙを未確定に戻すのじゃ\n絵の消去") },
+        { ID_FILE_NEW, QT_TRANSLATE_NOOP("StringTable", "新規にﾌｧｲﾙを作成\n新規ﾌｧｲﾙ") },
+        { ID_FILE_OPEN, QT_TRANSLATE_NOOP("StringTable", "既存のﾌｧｲﾙを開く\n開く") },
+        { ID_FILE_SAVE, QT_TRANSLATE_NOOP("StringTable", "作業中のﾌｧｲﾙを保存\n保存") },
+        { ID_FILE_SAVE_AS,
+            QT_TRANSLATE_NOOP("StringTable", "作業中のﾌｧｲﾙに名前を付けて保存\n名前をつけて保存") },
+        { ID_FILE_PRINT_SETUP,
+            QT_TRANSLATE_NOOP("StringTable", "ﾌﾟﾘﾝﾀ/印刷設定の変更\nﾌﾟﾘﾝﾀの設定") },
+        { ID_FILE_PRINT, QT_TRANSLATE_NOOP("StringTable", "作業中のﾌｧｲﾙを印刷\n印刷") },
+        { ID_FILE_PRINT_PREVIEW, QT_TRANSLATE_NOOP("StringTable", "ﾌﾙｽｸﾘｰﾝで表示\n印刷ﾌﾟﾚﾋﾞｭｰ") },
+        { ID_APP_ABOUT,
+            QT_TRANSLATE_NOOP(
+                "StringTable", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示\nﾊﾞｰｼﾞｮﾝ情報") },
+        { ID_APP_EXIT,
+            QT_TRANSLATE_NOOP("StringTable", "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示\n終了") },
+        { ID_VIEW_TOOLBAR,
+            QT_TRANSLATE_NOOP("StringTable", "ﾂｰﾙ ﾊﾞｰの表示/非表示\nﾂｰﾙ ﾊﾞｰの表示/非表示") },
+        { ID_VIEW_STATUS_BAR,
+            QT_TRANSLATE_NOOP("StringTable", "ｽﾃｰﾀｽ ﾊﾞｰの表示/非表示\nｽﾃｰﾀｽ ﾊﾞｰの表示/非表示") },
+        { ID_INDICATOR_KANA, QT_TRANSLATE_NOOP("StringTable", "ｶﾅ") },
+        { ID_INDICATOR_CAPS, "CAP" },
+        { ID_INDICATOR_NUM, "NUM" },
+        { ID_INDICATOR_SCRL, "SCRL" },
+        { ID_INDICATOR_PROGRESS, " " },
+        { IDS_PROGRESS, QT_TRANSLATE_NOOP("StringTable", "解析フェーズ%1を実行中…") },
+        { IDS_APP_TITLE, "Kelmora" },
+        { IDS_IDLE_MESSAGE, QT_TRANSLATE_NOOP("StringTable", "ﾚﾃﾞｨ") },
+        { ID_VIEW_LANGUAGE_SYSTEM,
+            QT_TRANSLATE_NOOP("StringTable", "システムの言語設定に従うのじゃ") },
+        { ID_VIEW_LANGUAGE_JAPANESE, QT_TRANSLATE_NOOP("StringTable", "日本語で表示するのじゃ") },
+        { ID_VIEW_LANGUAGE_ENGLISH, QT_TRANSLATE_NOOP("StringTable", "英語で表示するのじゃ") },
     };
     return table;
 }
@@ -48,9 +65,10 @@ const QHash<int, QString> &Table()
 
 QString LoadString(int nID)
 {
-    if (nID >= ID_FILE_MRU_FILE1 && nID <= ID_FILE_MRU_LAST)
-        return QStringLiteral("指定のﾌｧｲﾙを開く");
-    return Table().value(nID);
+    const char *text = nID >= ID_FILE_MRU_FILE1 && nID <= ID_FILE_MRU_LAST
+        ? QT_TRANSLATE_NOOP("StringTable", "指定のﾌｧｲﾙを開く")
+        : Table().value(nID, nullptr);
+    return text ? QCoreApplication::translate("StringTable", text) : QString();
 }
 
 QString CommandPrompt(int nID)

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -21,7 +22,7 @@ constexpr int PAPER_MARGIN = 100;
 
 // What the preview says when the picture had to shrink to fit the paper; %1 is the percentage
 // of the usual 3 mm a cell.
-constexpr const char *PRINT_NOTE_SHRUNK = "用紙に合わせて %1% に縮小";
+constexpr const char *PRINT_NOTE_SHRUNK = QT_TRANSLATE_NOOP("Print", "用紙に合わせて %1% に縮小");
 
 QSizeF PrintableMillimetres(const QPrinter &printer)
 {
@@ -127,7 +128,7 @@ void CKelmoraView::OnFilePrintPreview()
             if (scale < 1) {
                 const int percent = std::max(1, static_cast<int>(std::floor(scale * 100)));
                 dialog.setWindowTitle(QStringLiteral("%1 - %2").arg(
-                    title, QString::fromUtf8(PRINT_NOTE_SHRUNK).arg(percent)));
+                    title, QCoreApplication::translate("Print", PRINT_NOTE_SHRUNK).arg(percent)));
             } else {
                 dialog.setWindowTitle(title);
             }

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <vector>
 
 #include "document/edit_texts.h"
@@ -32,6 +33,7 @@ void CKelmoraView::OnReverseAnalysis()
         m_rectHighlight = GetSelectionRect();
     }
     viewport()->repaint();
-    KelmoraMessageBox(this, QString::fromUtf8(bRefused ? DERIVE_MSG_UNDECIDED : DERIVE_MSG_DONE),
+    KelmoraMessageBox(this,
+        QCoreApplication::translate("Analysis", bRefused ? DERIVE_MSG_UNDECIDED : DERIVE_MSG_DONE),
         MessageBoxKind::Ok);
 }

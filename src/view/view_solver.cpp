@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <chrono>
 #include <cstdint>
 #include <system_error>
@@ -147,7 +148,8 @@ void CKelmoraView::OnAnalysisStop()
         return;
     StopSolver(true);
     SetHighlight(GetSelectionRect(), true);
-    KelmoraMessageBox(this, QString::fromUtf8(CHAIN_MSG_STOPPED), MessageBoxKind::Ok);
+    KelmoraMessageBox(
+        this, QCoreApplication::translate("Analysis", CHAIN_MSG_STOPPED), MessageBoxKind::Ok);
 }
 
 CellRect CKelmoraView::SolverCellRect(int kind, long place, bool wholeGrid) const
@@ -215,8 +217,9 @@ int CKelmoraView::OnSolveFinished(int result)
     int nextPhase = step.nextPhase;
     // The start-up sample solves itself without a word, and goes on to the search unasked.
     if (step.message && !m_pDoc->IsFirstStart()) {
-        const int answer = KelmoraMessageBox(this, QString::fromUtf8(step.message),
-            step.askYesNo ? MessageBoxKind::YesNo : MessageBoxKind::Ok);
+        const int answer
+            = KelmoraMessageBox(this, QCoreApplication::translate("Analysis", step.message),
+                step.askYesNo ? MessageBoxKind::YesNo : MessageBoxKind::Ok);
         if (answer != IDYES)
             nextPhase = -1;
     }

@@ -110,7 +110,8 @@ private slots:
         QTest::newRow("view") << 3 << QStringLiteral("表示(&V)")
                               << Items({ { 32772, "拡大(&I)\tPageDown" },
                                      { 32773, "縮小(&O)\tPageUp" }, { 0, "" },
-                                     { 59392, "ﾂｰﾙ ﾊﾞｰ(&T)" }, { 59393, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)" } });
+                                     { 59392, "ﾂｰﾙ ﾊﾞｰ(&T)" }, { 59393, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)" },
+                                     { 0, "" }, { 32900, "Language / 言語(&L)" } });
         QTest::newRow("help") << 4 << QStringLiteral("ﾍﾙﾌﾟ(&H)")
                               << Items({ { 57664, "ﾊﾞｰｼﾞｮﾝ情報(Kelmora) (&A)..." } });
     }
