@@ -132,7 +132,7 @@ private slots:
         const Puzzle opened = w.doc.GetPuzzle();
         QVERIFY(w.Run(ID_ANALYSIS_START));
         QVERIFY(SpinUntil([&] { return w.AnalysisOver() && !log.texts.isEmpty(); }, kLongWaitMs));
-        SpinFor(50);
+        QVERIFY(WorkerSettled(w.view, kLongWaitMs));
         const Puzzle solved = w.doc.GetPuzzle();
         QVERIFY(CountDecided(solved) > 0);
         QCOMPARE(w.doc.UndoStack().count(), 1);
