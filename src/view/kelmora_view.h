@@ -253,6 +253,8 @@ private:
     bool WaitForSolver(int timeoutMs);
     void AnalysisStateChanged();
     SolverRequest m_request;
+    // From a worker's start until its result has been handled: the analysis step stays open.
+    bool m_bResultPending = false;
     ManualResetEvent m_stopEvent { true };
     ManualResetEvent m_doneEvent { true };
     std::unique_ptr<CViewNotifyTarget> m_pNotifyTarget;

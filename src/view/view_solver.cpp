@@ -51,6 +51,7 @@ bool CKelmoraView::StartSolver(int phase)
     m_pNotifyTarget->BeginRun(m_pDoc->IsFirstStart() ? SAMPLE_PACE_MS : 0, &m_stopEvent);
     SolverRequest *pRequest = &m_request;
     CViewNotifyTarget *pTarget = m_pNotifyTarget.get();
+    m_bResultPending = true;
     try {
         m_solverThread = std::thread([pRequest, pTarget] {
             SolverThreadProc(pRequest);
@@ -60,6 +61,7 @@ bool CKelmoraView::StartSolver(int phase)
         // No thread: nothing runs, so the view is idle again.
         m_pNotifyTarget->Detach();
         m_doneEvent.Set();
+        m_bResultPending = false;
         AnalysisStateChanged();
         return false;
     }
@@ -90,6 +92,7 @@ bool CKelmoraView::StopSolver(bool wait)
     // A stopped run says nothing more: no frame moves, no result, no next phase.
     m_pNotifyTarget->Detach();
     m_stopEvent.Set();
+    m_bResultPending = false;
     bool bEnded = true;
     if (wait) {
         bEnded = WaitForSolver(STOP_WAIT_MS);
@@ -108,6 +111,7 @@ void CKelmoraView::EndSolver()
         return;
     m_pNotifyTarget->Detach();
     m_stopEvent.Set();
+    m_bResultPending = false;
     // Every phase polls the stop event, and with the target detached nothing blocks the
     // worker any more, so this ends.
     WaitForSolver(-1);
@@ -125,8 +129,10 @@ void CKelmoraView::OnSolverEnded()
 
 void CKelmoraView::AnalysisStateChanged()
 {
-    // No worker and no next phase: what the run decided goes into the history.
-    if (!IsSolving() && m_pDoc)
+    // No worker, no result still to come and no next phase: what the run decided goes into
+    // the history. The worker's end can be seen before its result is handled, and a phase's
+    // question runs its own event loop; neither may cut the run into several steps.
+    if (!IsSolving() && !m_bResultPending && m_pDoc)
         m_pDoc->EndAnalysisStep();
     emit CommandStateChanged();
 }
@@ -205,8 +211,10 @@ int CKelmoraView::OnPhaseChanged(int phase)
 
 int CKelmoraView::OnSolveFinished(int result)
 {
-    if (!HasPuzzle())
+    if (!HasPuzzle()) {
+        m_bResultPending = false;
         return 0;
+    }
     if (result == SOLVE_ALREADY_COMPLETE || result == SOLVE_COMPLETED) {
         // The finished picture is on screen before any message box opens.
         m_rectHighlight = GetSelectionRect();
@@ -230,9 +238,13 @@ int CKelmoraView::OnSolveFinished(int result)
     viewport()->repaint();
 
     if (nextPhase >= 0) {
-        // The worker posts its result just before its last act; wait for that act.
+        // The worker posts its result just before its last act; wait for that act. The next
+        // phase's worker keeps the run's step open from here on.
         WaitForSolver(-1);
+        m_bResultPending = false;
         StartSolver(nextPhase);
+    } else {
+        m_bResultPending = false;
     }
     AnalysisStateChanged();
     return 0;

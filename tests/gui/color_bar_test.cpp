@@ -4,6 +4,7 @@
 
 #include "app/color_bar.h"
 #include "app/main_frame.h"
+#include "dialogs_message_log.h"
 #include "model/color_op.h"
 #include "view_edit_fixture.h"
 
@@ -100,9 +101,12 @@ private slots:
         // A colour added shows at once.
         m_view->ApplyColorOps({ { COLOR_OP_ADD, -1, MakeColorRef(0, 128, 0) } });
         QCOMPARE(bar->Swatch(2)->toolTip(), QStringLiteral("0, 128, 0"));
-        // A new puzzle brings its own colours and starts on colour 0.
+        // A new puzzle brings its own colours and starts on colour 0; the edits above are
+        // unsaved, so the save question comes first.
+        MessageLog log({ IDNO });
         m_doc->SetNewSize({ 3, 3 });
         QVERIFY(m_doc->OpenNewDocument());
+        QCOMPARE(log.texts.size(), 1);
         QCOMPARE(bar->SwatchCodes().size(), m_doc->GetPuzzle().colors.size() + 2);
         QCOMPARE(bar->PressedCode(), 0);
     }

@@ -28,6 +28,7 @@
 #include "dialogs/number_input_dlg.h"
 #include "dialogs/used_colors_dlg.h"
 #include "document/kelmora_doc.h"
+#include "shell_fixtures.h"
 #include "ui/app_settings.h"
 #include "ui/command_ids.h"
 #include "ui/ui_language.h"
@@ -193,7 +194,7 @@ private slots:
         QVERIFY(app.InitInstance({}));
         CMainFrame *pFrame = app.MainFrame();
         QCOMPARE(InstalledUiLanguage(), UiLanguage::Japanese);
-        QCOMPARE(pFrame->windowTitle(), QStringLiteral("無題 - Kelmora"));
+        QCOMPARE(ShownTitle(pFrame), QStringLiteral("無題 - Kelmora"));
         QCOMPARE(MenuTitles(pFrame),
             (QStringList { "ﾌｧｲﾙ(&F)", "編集(&E)", "解析(&A)", "表示(&V)", "ﾍﾙﾌﾟ(&H)" }));
         const QAction *pOpen = pFrame->CommandTable().Action(ID_FILE_OPEN);
@@ -224,7 +225,7 @@ private slots:
         QVERIFY(commands.Execute(ID_VIEW_LANGUAGE_ENGLISH));
         QCOMPARE(InstalledUiLanguage(), UiLanguage::English);
         QCOMPARE(StoredChoice(), QStringLiteral("en"));
-        QTRY_COMPARE(pFrame->windowTitle(), QStringLiteral("Untitled - Kelmora"));
+        QTRY_COMPARE(ShownTitle(pFrame), QStringLiteral("Untitled - Kelmora"));
         QCOMPARE(
             MenuTitles(pFrame), (QStringList { "&File", "&Edit", "&Analysis", "&View", "&Help" }));
         const QAction *pOpen = commands.Action(ID_FILE_OPEN);
@@ -248,7 +249,7 @@ private slots:
 
         QVERIFY(commands.Execute(ID_VIEW_LANGUAGE_JAPANESE));
         QCOMPARE(StoredChoice(), QStringLiteral("ja"));
-        QTRY_COMPARE(pFrame->windowTitle(), QStringLiteral("無題 - Kelmora"));
+        QTRY_COMPARE(ShownTitle(pFrame), QStringLiteral("無題 - Kelmora"));
         QCOMPARE(MenuTitles(pFrame),
             (QStringList { "ﾌｧｲﾙ(&F)", "編集(&E)", "解析(&A)", "表示(&V)", "ﾍﾙﾌﾟ(&H)" }));
         QCOMPARE(pOpen->statusTip(), QStringLiteral("既存のﾌｧｲﾙを開く"));
@@ -271,13 +272,13 @@ private slots:
         CKelmoraApp app;
         QVERIFY(app.InitInstance({}));
         QCOMPARE(app.Language(), LanguageChoice::English);
-        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Untitled - Kelmora"));
+        QCOMPARE(ShownTitle(app.MainFrame()), QStringLiteral("Untitled - Kelmora"));
         QCOMPARE(MenuTitles(app.MainFrame()).constFirst(), QStringLiteral("&File"));
 
         // Following the system again: Japanese under the C locale.
         QVERIFY(app.MainFrame()->CommandTable().Execute(ID_VIEW_LANGUAGE_SYSTEM));
         QCOMPARE(StoredChoice(), QStringLiteral("system"));
-        QTRY_COMPARE(app.MainFrame()->windowTitle(), QStringLiteral("無題 - Kelmora"));
+        QTRY_COMPARE(ShownTitle(app.MainFrame()), QStringLiteral("無題 - Kelmora"));
     }
 
     void qtDialogsFollow_data()

@@ -171,13 +171,14 @@ private slots:
     {
         const QList<QAction *> actions = m_frame->ToolBar()->actions();
         const int expectedIds[] = { 57600, 57601, 57603, 0, 57607, 57664, 0, 57643, 57644, 0, 32778,
-            0, 32771, 32776, 32781, 0, 32772, 32773 };
-        const char *expectedTips[]
-            = { "新規ﾌｧｲﾙ", "開く", "保存", "", "印刷", "ﾊﾞｰｼﾞｮﾝ情報", "", "元に戻す", "やり直し",
-                  "", "色の設定", "", "解析開始", "解析中止", "逆解析", "", "拡大", "縮小" };
-        QCOMPARE(actions.size(), 18);
+            0, 32771, 32776, 32781, 32782, 0, 32772, 32773 };
+        const char *expectedTips[] = { "新規ﾌｧｲﾙ", "開く", "保存", "", "印刷", "ﾊﾞｰｼﾞｮﾝ情報", "",
+            "元に戻す", "やり直し", "", "色の設定", "", "解析開始", "解析中止", "逆解析",
+            "一意性チェック", "", "拡大", "縮小" };
+        constexpr int count = static_cast<int>(std::size(expectedIds));
+        QCOMPARE(actions.size(), count);
         QList<QImage> images;
-        for (int i = 0; i < 18; ++i) {
+        for (int i = 0; i < count; ++i) {
             const QAction *pAction = actions[i];
             if (expectedIds[i] == 0) {
                 QVERIFY2(pAction->isSeparator(), qPrintable(QString::number(i)));

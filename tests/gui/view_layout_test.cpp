@@ -84,10 +84,9 @@ private slots:
         f.doc.SetPuzzle(BuildUnevenPuzzle());
         f.Start();
         QVERIFY(!f.view.UpdateLayout());
-        // A row that now has more clues than any other widens the row-clue area.
-        ChangePuzzle(f.doc, [](Puzzle &p) {
-            p.lines[6 + 2] = { { 1, 0 }, { 1, 0 }, { 1, 0 }, { 1, 0 } };
-        });
+        // A row that now has more clues than any other widens the row-clue area (changed in
+        // place, so the view is not told).
+        f.doc.WorkingPuzzle().lines[6 + 2] = { { 1, 0 }, { 1, 0 }, { 1, 0 }, { 1, 0 } };
         QVERIFY(f.view.UpdateLayout());
         QCOMPARE(f.view.ClueAreaExtent(), (Extent { 4, 2 }));
         QCOMPARE(f.view.TotalExtent(), (Extent { 10, 6 }));
