@@ -201,6 +201,8 @@ void DrawCheck(QPainter &p)
     p.setBrush(Qt::NoBrush);
     const QPointF points[] = { { 6.5, 10.5 }, { 9.5, 14.0 }, { 15.0, 5.5 } };
     p.drawPolyline(points, 3);
+}
+
 // A curved arrow bending back to the left (undo), or its mirror image (redo).
 void DrawTurnArrow(QPainter &p, bool bBack)
 {

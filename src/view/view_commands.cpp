@@ -28,6 +28,7 @@ void CKelmoraView::BindCommands(CCommandTable &table)
         ID_REVERSE_ANALYSIS, [this] { OnReverseAnalysis(); }, idle);
     table.Bind(
         ID_UNIQUENESS_CHECK, [this] { OnUniquenessCheck(); }, idle);
+    table.Bind(
         ID_EDIT_CLEAR_ALL, [this] { OnEditClearAll(); }, idle);
     table.Bind(
         ID_COLOR_SET, [this] { OnColorSet(); }, idle);
