@@ -370,7 +370,7 @@ private slots:
 
         QCOMPARE(ImportPuzzleFile(doc, path),
             width ? ImportOutcome::Imported : ImportOutcome::Cancelled);
-        QCOMPARE(choice.lists, QList<QStringList> { { "1: First", "2: Second", "3: Third" } });
+        QCOMPARE(choice.lists, (QList<QStringList> { { "1: First", "2: Second", "3: Third" } }));
         if (width == 0) {
             // Cancelled before the save question: nothing asked, nothing changed.
             QVERIFY(boxes.texts.isEmpty());
