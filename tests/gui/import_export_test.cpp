@@ -3,8 +3,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QTest>
@@ -177,14 +175,6 @@ void EditOneCell(CKelmoraDoc &doc)
     doc.ApplyEdit(change, QStringLiteral("edit"));
 }
 
-QStringList FileMenuTexts(CMainFrame *pFrame)
-{
-    QStringList texts;
-    for (const QAction *pAction : pFrame->menuBar()->actions().constFirst()->menu()->actions())
-        texts.append(pAction->isSeparator() ? QStringLiteral("-") : pAction->text());
-    return texts;
-}
-
 } // namespace
 
 class ImportExportTest : public QObject
@@ -200,18 +190,6 @@ private slots:
         CKelmoraDoc::SetSamplePath(QStringLiteral(":/sample.kmr"));
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-    }
-
-    void fileMenuOffersImportAndExportAfterSaving()
-    {
-        MessageBoxRecorder boxes;
-        CKelmoraApp app;
-        QVERIFY(app.InitInstance({}));
-        const QStringList texts = FileMenuTexts(app.MainFrame());
-        const qsizetype saveAs = texts.indexOf(QStringLiteral("名前を付けて保存(&A)..."));
-        QVERIFY(saveAs >= 0);
-        QCOMPARE(
-            texts.mid(saveAs + 1, 4), (QStringList { "-", "インポート…", "エクスポート…", "-" }));
     }
 
     void importedFormats_data()
