@@ -319,6 +319,14 @@ Delete it anyway, nyo?</translation>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
+        <source>インポート…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>エクスポート…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
         <source>印刷(&amp;P)...	Ctrl+P</source>
         <translation>&amp;Print...	Ctrl+P</translation>
     </message>
@@ -411,6 +419,26 @@ Delete it anyway, nyo?</translation>
     </message>
 </context>
 <context>
+    <name>PuzzleChoice</name>
+    <message>
+        <source>インポートするパズルを選んでください。</source>
+        <translation>Choose the puzzle to import.</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleExport</name>
+    <message>
+        <source>PNG 絵だけ (*.png)</source>
+        <translation>PNG, the picture alone (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 をエクスポートできませんでした。
+%2</source>
+        <translation>Could not export %1.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>PuzzleFile</name>
     <message>
         <source>予期しないﾌｧｲﾙ形式です。</source>
@@ -419,6 +447,19 @@ Delete it anyway, nyo?</translation>
     <message>
         <source>ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。</source>
         <translation>Failed to open the document.</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleImport</name>
+    <message>
+        <source>%1 をインポートできませんでした。
+%2</source>
+        <translation>Could not import %1.
+%2</translation>
+    </message>
+    <message>
+        <source>インポートできるすべての形式 (%1)</source>
+        <translation>All importable formats (%1)</translation>
     </message>
 </context>
 <context>
@@ -494,6 +535,18 @@ Save</translation>
 名前をつけて保存</source>
         <translation>Save the current file under a new name
 Save As</translation>
+    </message>
+    <message>
+        <source>ほかの形式のファイルからパズルを取り込む
+インポート</source>
+        <translation>Bring in a puzzle from a file of another format
+Import</translation>
+    </message>
+    <message>
+        <source>作業中のパズルをほかの形式で書き出す
+エクスポート</source>
+        <translation>Write the current puzzle out in another format
+Export</translation>
     </message>
     <message>
         <source>ﾌﾟﾘﾝﾀ/印刷設定の変更

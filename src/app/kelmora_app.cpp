@@ -9,6 +9,7 @@
 #include "app/recent_file_list.h"
 #include "document/file_prompts.h"
 #include "document/kelmora_doc.h"
+#include "document/puzzle_import.h"
 #include "ui/app_settings.h"
 #include "ui/command_ids.h"
 #include "view/kelmora_view.h"
@@ -68,8 +69,13 @@ bool CKelmoraApp::InitInstance(const QStringList &arguments)
             RefreshRecentMenu();
         });
     connect(m_pFrame.get(), &CMainFrame::FilesDropped, this, [this](const QStringList &paths) {
-        // One document at a time: the first dropped file is opened.
-        OpenDocumentFile(paths.constFirst());
+        // One document at a time: the first dropped file is opened, or imported when it is
+        // of another format.
+        const QString &path = paths.constFirst();
+        if (IsImportPath(path))
+            ImportPuzzleFile(*m_pDocument, path);
+        else
+            OpenDocumentFile(path);
     });
     RefreshRecentMenu();
 

@@ -20,6 +20,8 @@
 #include "app/menu_layout.h"
 #include "app/tool_icons.h"
 #include "document/kelmora_doc.h"
+#include "document/puzzle_export.h"
+#include "document/puzzle_import.h"
 #include "ui/command_ids.h"
 #include "ui/string_table.h"
 #include "view/kelmora_view.h"
@@ -214,6 +216,11 @@ void CMainFrame::BindFrameCommands()
     if (m_pDocument) {
         m_commands.Bind(ID_FILE_SAVE, [this] { m_pDocument->DoFileSave(); });
         m_commands.Bind(ID_FILE_SAVE_AS, [this] { m_pDocument->DoSave(QString()); });
+        m_commands.Bind(ID_FILE_IMPORT, [this] { RunImportCommand(*m_pDocument); });
+        // The analysis writes the cells while it runs: the puzzle is written out between runs.
+        m_commands.Bind(
+            ID_FILE_EXPORT, [this] { RunExportCommand(*m_pDocument); },
+            [this](CCmdUI &ui) { ui.Enable(!m_pView || !m_pView->IsSolving()); });
     }
 }
 

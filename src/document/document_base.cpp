@@ -51,6 +51,12 @@ void CDocumentBase::SetPathName(const QString &path, bool bAddToMRU)
         emit PathAddedToRecent(m_strPathName);
 }
 
+void CDocumentBase::ClearPathName()
+{
+    m_strPathName.clear();
+    SetTitle(QString());
+}
+
 QString CDocumentBase::GetTitle() const
 {
     return m_strTitle.isEmpty() ? tr("無題") : m_strTitle;

@@ -21,6 +21,8 @@ public:
     // Takes the path and titles the document with the file name; announces it for the
     // recent-file list when bAddToMRU is set.
     void SetPathName(const QString &path, bool bAddToMRU = true);
+    // Forgets the path: the document is untitled again.
+    void ClearPathName();
     // The file name, or "無題" (in the interface language) while the document has none.
     QString GetTitle() const;
     // An empty title stands for "無題".
@@ -34,6 +36,7 @@ public:
 
     // Parent of the boxes and file dialogs the document shows.
     void SetDialogParent(QWidget *pParent) { m_pDialogParent = pParent; }
+    QWidget *DialogParent() const { return m_pDialogParent; }
 
     // --- overridables
     // Clears the path and the modified flag; subclasses build their empty contents after it.
@@ -85,8 +88,6 @@ protected:
     virtual QString LoadContents(const QByteArray &bytes) = 0;
     // The bytes to write; returns false with a message on failure.
     virtual bool StoreContents(QByteArray &bytes, QString &error) = 0;
-
-    QWidget *DialogParent() const { return m_pDialogParent; }
 
 private:
     QString m_strPathName;

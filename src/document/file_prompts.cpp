@@ -29,6 +29,33 @@ QString RunDialog(QWidget *parent, bool bSave, const QString &proposedName)
     return dialog.selectedFiles().constFirst();
 }
 
+FilterPromptHandler &FilterHandler()
+{
+    static FilterPromptHandler handler;
+    return handler;
+}
+
+FileChoice RunFilterPrompt(QWidget *parent, const FilterPromptRequest &request)
+{
+    if (FilterHandler())
+        return FilterHandler()(request);
+    if (Handler())
+        return { Handler()(request.bSave, request.proposedName), QString() };
+    QFileDialog dialog(parent);
+    dialog.setNameFilters(request.filters);
+    if (request.bSave) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.selectFile(request.proposedName);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return { dialog.selectedFiles().constFirst(), dialog.selectedNameFilter() };
+}
+
 } // namespace
 
 QString KelmoraFileFilter()
@@ -57,5 +84,23 @@ FilePromptHandler SetFilePromptHandler(FilePromptHandler handler)
 {
     FilePromptHandler previous = std::move(Handler());
     Handler() = std::move(handler);
+    return previous;
+}
+
+FileChoice PromptImportFile(QWidget *parent, const QStringList &filters)
+{
+    return RunFilterPrompt(parent, { false, QString(), filters });
+}
+
+FileChoice PromptExportFile(
+    QWidget *parent, const QStringList &filters, const QString &proposedName)
+{
+    return RunFilterPrompt(parent, { true, proposedName, filters });
+}
+
+FilterPromptHandler SetFilterPromptHandler(FilterPromptHandler handler)
+{
+    FilterPromptHandler previous = std::move(FilterHandler());
+    FilterHandler() = std::move(handler);
     return previous;
 }

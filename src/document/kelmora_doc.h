@@ -38,6 +38,9 @@ public:
     // Makes the given puzzle the contents as they stand: no save prompt, path and modified
     // flag kept; the history starts afresh, as its steps belong to the puzzle before.
     void SetPuzzle(Puzzle puzzle);
+    // Makes a puzzle read from another format the contents (puzzle_import.cpp): the document
+    // becomes untitled and modified, with an empty history that has no saved state in it.
+    void TakeImportedPuzzle(Puzzle puzzle);
 
     // Set while the document still shows the start-up puzzle.
     bool IsFirstStart() const { return m_bFirstStart; }

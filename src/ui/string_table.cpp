@@ -32,6 +32,12 @@ const QHash<int, const char *> &Table()
         { ID_FILE_SAVE, QT_TRANSLATE_NOOP("StringTable", "作業中のﾌｧｲﾙを保存\n保存") },
         { ID_FILE_SAVE_AS,
             QT_TRANSLATE_NOOP("StringTable", "作業中のﾌｧｲﾙに名前を付けて保存\n名前をつけて保存") },
+        { ID_FILE_IMPORT,
+            QT_TRANSLATE_NOOP(
+                "StringTable", "ほかの形式のファイルからパズルを取り込む\nインポート") },
+        { ID_FILE_EXPORT,
+            QT_TRANSLATE_NOOP(
+                "StringTable", "作業中のパズルをほかの形式で書き出す\nエクスポート") },
         { ID_FILE_PRINT_SETUP,
             QT_TRANSLATE_NOOP("StringTable", "ﾌﾟﾘﾝﾀ/印刷設定の変更\nﾌﾟﾘﾝﾀの設定") },
         { ID_FILE_PRINT, QT_TRANSLATE_NOOP("StringTable", "作業中のﾌｧｲﾙを印刷\n印刷") },

@@ -1,0 +1,113 @@
+#include "document/puzzle_import.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <exception>
+
+#include "document/file_prompts.h"
+#include "document/kelmora_doc.h"
+#include "document/puzzle_choice_prompt.h"
+#include "exchange/puzzle_exchange.h"
+#include "imaging/imaging_entry.h"
+#include "ui/message_box.h"
+
+namespace {
+
+// "*.xml *.pbn" of "webpbn XML (*.xml *.pbn)".
+QString PatternsOf(const QString &filter)
+{
+    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = filter.lastIndexOf(QLatin1Char(')'));
+    return open < 0 || close < open ? QString() : filter.mid(open + 1, close - open - 1);
+}
+
+void ReportFailure(CKelmoraDoc &doc, const QString &path, const QString &reason)
+{
+    KelmoraMessageBox(doc.DialogParent(),
+        QCoreApplication::translate("PuzzleImport", "%1 をインポートできませんでした。\n%2")
+            .arg(QDir::toNativeSeparators(path), reason),
+        MessageBoxKind::Ok);
+}
+
+// The puzzles of a set as the list shows them: "1: title".
+QStringList ChoiceItems(const std::vector<XmlPuzzleEntry> &entries)
+{
+    QStringList items;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        items.append(
+            QStringLiteral("%1: %2").arg(i + 1).arg(QString::fromStdString(entries[i].title)));
+    return items;
+}
+
+} // namespace
+
+QStringList ImportFileFilters()
+{
+    QStringList filters;
+    QStringList patterns;
+    for (const std::string &filter : ImportFilters()) {
+        const std::optional<FileFormat> format = FormatFromFilter(filter);
+        if (!format || *format == FileFormat::Kmr)
+            continue;
+        filters.append(QString::fromStdString(filter));
+        patterns.append(PatternsOf(filters.constLast()));
+    }
+    filters.prepend(QCoreApplication::translate("PuzzleImport", "インポートできるすべての形式 (%1)")
+                        .arg(patterns.join(QLatin1Char(' '))));
+    return filters;
+}
+
+bool IsImportPath(const QString &path)
+{
+    const std::optional<FileFormat> format = FormatFromPath(path.toStdString());
+    return format && *format != FileFormat::Kmr && CanRead(*format);
+}
+
+ImportOutcome ImportPuzzleFile(
+    CKelmoraDoc &doc, const QString &path, std::optional<FileFormat> format)
+{
+    // Everything is read and checked before the document is asked anything of.
+    ExchangePuzzle imported;
+    try {
+        const std::string local = QFile::encodeName(path).toStdString();
+        PuzzleReadOptions options;
+        options.format = ResolveFormat(local, format);
+        const std::vector<XmlPuzzleEntry> entries = ListPuzzles(local, options.format);
+        if (entries.size() > 1) {
+            const int chosen = PromptPuzzleChoice(doc.DialogParent(), ChoiceItems(entries));
+            if (chosen < 0 || static_cast<std::size_t>(chosen) >= entries.size())
+                return ImportOutcome::Cancelled;
+            options.index = chosen;
+        }
+        imported = ImportPuzzle(local, options, LinkedImaging);
+    } catch (const std::exception &e) {
+        ReportFailure(doc, path, QString::fromUtf8(e.what()));
+        return ImportOutcome::Failed;
+    }
+    if (!doc.SaveModified())
+        return ImportOutcome::Cancelled;
+    doc.TakeImportedPuzzle(std::move(imported.puzzle));
+    return ImportOutcome::Imported;
+}
+
+ImportOutcome RunImportCommand(CKelmoraDoc &doc)
+{
+    const FileChoice choice = PromptImportFile(doc.DialogParent(), ImportFileFilters());
+    if (choice.path.isEmpty())
+        return ImportOutcome::Cancelled;
+    return ImportPuzzleFile(doc, choice.path, FormatFromFilter(choice.filter.toStdString()));
+}
+
+void CKelmoraDoc::TakeImportedPuzzle(Puzzle puzzle)
+{
+    emit ContentsAboutToBeReplaced();
+    m_bFirstStart = false;
+    m_puzzle = std::move(puzzle);
+    StartNewHistory();
+    // No state of this history was ever saved: every step of it leaves the document modified.
+    m_undo.resetClean();
+    ClearPathName();
+    SetModifiedFlag(true);
+    emit DocumentReplaced();
+}

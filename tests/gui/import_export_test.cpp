@@ -1,0 +1,500 @@
+// Import and export of other formats: the File menu's commands, what an import does to the
+// document and what it leaves alone, the choice within a set, and the files an export writes.
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+
+#include "app/kelmora_app.h"
+#include "app/main_frame.h"
+#include "document/kelmora_doc.h"
+#include "document/puzzle_choice_prompt.h"
+#include "document/puzzle_export.h"
+#include "document/puzzle_import.h"
+#include "exchange/print_layout.h"
+#include "model/puzzle_change.h"
+#include "shell_fixtures.h"
+#include "ui/app_settings.h"
+#include "ui/command_ids.h"
+
+Q_DECLARE_METATYPE(Puzzle)
+
+namespace {
+
+constexpr ColorRef kRed = MakeColorRef(255, 0, 0);
+constexpr ColorRef kBlue = MakeColorRef(0, 0, 255);
+
+// The one puzzle every fixture below describes:
+//   R R .
+//   . B B
+Puzzle ExpectedClues()
+{
+    Puzzle p;
+    MakeEmptyPuzzle(p, 3, 2);
+    p.colors = { kRed, kBlue };
+    p.lines = {
+        { Clue { 1, 0 } },
+        { Clue { 1, 0 }, Clue { 1, 1 } },
+        { Clue { 1, 1 } },
+        { Clue { 2, 0 } },
+        { Clue { 2, 1 } },
+    };
+    return p;
+}
+
+Puzzle ExpectedPicture()
+{
+    Puzzle p = ExpectedClues();
+    const int codes[2][3] = { { 0, 0, CELL_BLANK }, { CELL_BLANK, 1, 1 } };
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x)
+            p.SetCell(x, y, codes[y][x]);
+    }
+    return p;
+}
+
+const char kXml[] = R"(<?xml version="1.0"?>
+<puzzleset>
+<puzzle type="grid" defaultcolor="red">
+<title>Two colours</title>
+<color name="white" char=".">FFFFFF</color>
+<color name="red" char="r">FF0000</color>
+<color name="blue" char="b">0000FF</color>
+<clues type="columns">
+<line><count>1</count></line>
+<line><count>1</count><count color="blue">1</count></line>
+<line><count color="blue">1</count></line>
+</clues>
+<clues type="rows">
+<line><count>2</count></line>
+<line><count color="blue">2</count></line>
+</clues>
+</puzzle>
+</puzzleset>
+)";
+
+const char kNon[] = "width 3\nheight 2\ncolor a #FF0000\ncolor b #0000FF\n\n"
+                    "rows\n2a\n2b\n\ncolumns\n1a\n1a,1b\n1b\n";
+
+const char kOlsak[] = "Two colours\n\n#d\n   0:.  #FFFFFF  blank\n   a:a  #FF0000  red\n"
+                      "   b:b  #0000FF  blue\n: rows\n2a\n2b\n: columns\n1a\n1a 1b\n1b\n: end\n";
+
+QByteArray PngOf(const Puzzle &p)
+{
+    QImage image(p.width, p.height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            const int code = p.Cell(x, y);
+            if (code >= 0) {
+                const ColorRef c = p.colors[static_cast<std::size_t>(code)];
+                image.setPixel(x, y, qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
+            }
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Three one-row puzzles, "First" 1 x 1, "Second" 2 x 1 and "Third" 3 x 1.
+QByteArray ThreePuzzleSet()
+{
+    QByteArray xml = "<?xml version=\"1.0\"?>\n<puzzleset>\n";
+    const char *titles[] = { "First", "Second", "Third" };
+    for (int width = 1; width <= 3; ++width) {
+        xml += "<puzzle type=\"grid\"><title>" + QByteArray(titles[width - 1]) + "</title>\n";
+        xml += "<clues type=\"columns\">"
+            + QByteArray("<line><count>1</count></line>").repeated(width) + "</clues>\n";
+        xml += "<clues type=\"rows\"><line><count>" + QByteArray::number(width)
+            + "</count></line></clues>\n</puzzle>\n";
+    }
+    return xml + "</puzzleset>\n";
+}
+
+// Answers the import and export dialogs with a path and the filter at an index of the list
+// they offer, and records the lists.
+class FilterPromptRecorder
+{
+public:
+    FilterPromptRecorder(QString path, int filter)
+        : m_path(std::move(path))
+        , m_filter(filter)
+    {
+        m_previous = SetFilterPromptHandler([this](const FilterPromptRequest &request) {
+            requests.append(request);
+            return FileChoice { m_path, request.filters.value(m_filter) };
+        });
+    }
+    ~FilterPromptRecorder() { SetFilterPromptHandler(m_previous); }
+    FilterPromptRecorder(const FilterPromptRecorder &) = delete;
+    FilterPromptRecorder &operator=(const FilterPromptRecorder &) = delete;
+
+    QList<FilterPromptRequest> requests;
+
+private:
+    QString m_path;
+    int m_filter;
+    FilterPromptHandler m_previous;
+};
+
+// Answers the choice of a puzzle within a set and records the lists shown.
+class ChoiceRecorder
+{
+public:
+    explicit ChoiceRecorder(int answer)
+    {
+        m_previous = SetPuzzleChoiceHandler([this, answer](const QStringList &items) {
+            lists.append(items);
+            return answer;
+        });
+    }
+    ~ChoiceRecorder() { SetPuzzleChoiceHandler(m_previous); }
+    ChoiceRecorder(const ChoiceRecorder &) = delete;
+    ChoiceRecorder &operator=(const ChoiceRecorder &) = delete;
+
+    QList<QStringList> lists;
+
+private:
+    PuzzleChoiceHandler m_previous;
+};
+
+// One step of the history that marks the document modified.
+void EditOneCell(CKelmoraDoc &doc)
+{
+    const std::int16_t before = doc.GetPuzzle().cells[0];
+    PuzzleChange change;
+    change.cells = { CellChange { 0, before,
+        static_cast<std::int16_t>(before == CELL_BLANK ? CELL_UNDECIDED : CELL_BLANK) } };
+    doc.ApplyEdit(change, QStringLiteral("edit"));
+}
+
+} // namespace
+
+class ImportExportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        OpenAppSettings()->clear();
+        CKelmoraDoc::SetSamplePath(QStringLiteral(":/sample.kmr"));
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void importedFormats_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<Puzzle>("expected");
+        QTest::newRow("webpbn XML") << "two.xml" << QByteArray(kXml) << 1 << ExpectedClues();
+        QTest::newRow(".non") << "two.non" << QByteArray(kNon) << 2 << ExpectedClues();
+        QTest::newRow("Olsak .g") << "two.g" << QByteArray(kOlsak) << 3 << ExpectedClues();
+        QTest::newRow("PNG") << "two.png" << PngOf(ExpectedPicture()) << 4 << ExpectedPicture();
+        QTest::newRow(".non under the filter of all")
+            << "two.non" << QByteArray(kNon) << 0 << ExpectedClues();
+    }
+
+    // The File menu's command, through the dialog, into a saved document: the puzzle of the
+    // file replaces it, untitled and modified, with an empty history.
+    void importedFormats()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, filter);
+        QFETCH(Puzzle, expected);
+        const QString path = m_dir->filePath(name);
+        QVERIFY(WriteBytes(path, bytes));
+
+        MessageBoxRecorder boxes;
+        CKelmoraApp app;
+        QVERIFY(app.InitInstance({}));
+        CKelmoraDoc &doc = *app.Document();
+        QVERIFY(doc.DoSave(m_dir->filePath(QStringLiteral("before.kmr"))));
+        FilterPromptRecorder prompts(path, filter);
+        QVERIFY(app.MainFrame()->CommandTable().Execute(ID_FILE_IMPORT));
+
+        QCOMPARE(prompts.requests.size(), 1);
+        QVERIFY(!prompts.requests[0].bSave);
+        QCOMPARE(prompts.requests[0].filters,
+            (QStringList { "インポートできるすべての形式 (*.xml *.pbn *.non *.g *.png *.gif *.bmp)",
+                "webpbn XML (*.xml *.pbn)", ".non (*.non)", "Olsak .g (*.g)", "PNG (*.png)",
+                "GIF (*.gif)", "BMP (*.bmp)" }));
+        QCOMPARE(doc.GetPuzzle(), expected);
+        QVERIFY(doc.GetPathName().isEmpty());
+        QCOMPARE(doc.GetTitle(), QStringLiteral("無題"));
+        QVERIFY(doc.IsModified());
+        QCOMPARE(doc.UndoStack().count(), 0);
+        QVERIFY(boxes.texts.isEmpty());
+
+        // Undoing back to the start of the fresh history still leaves the import unsaved.
+        EditOneCell(doc);
+        doc.UndoStack().undo();
+        QVERIFY(doc.IsModified());
+    }
+
+    void damagedFileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("XML cut short") << "cut.xml" << QByteArray(kXml).left(200);
+        QTest::newRow("XML clue longer than its row")
+            << "long.xml" << QByteArray(kXml).replace("<count>2</count>", "<count>5</count>");
+        QTest::newRow(".non without its size") << "nosize.non" << QByteArray(kNon).mid(17);
+        QTest::newRow(".g without columns")
+            << "rows.g" << QByteArray(kOlsak).left(QByteArray(kOlsak).indexOf(": columns"));
+        QTest::newRow("PNG of text") << "text.png" << QByteArray("not a picture");
+        QTest::newRow("missing file") << "missing.non" << QByteArray();
+        QTest::newRow("unknown extension") << "two.txt" << QByteArray(kNon);
+    }
+
+    void damagedFileChangesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        const QString path = m_dir->filePath(name);
+        if (!bytes.isNull())
+            QVERIFY(WriteBytes(path, bytes));
+
+        MessageBoxRecorder boxes;
+        CKelmoraDoc doc;
+        QVERIFY(doc.OpenNewDocument());
+        const QString saved = m_dir->filePath(QStringLiteral("mine.kmr"));
+        QVERIFY(doc.DoSave(saved));
+        EditOneCell(doc);
+        const Puzzle before = doc.GetPuzzle();
+
+        QCOMPARE(ImportPuzzleFile(doc, path), ImportOutcome::Failed);
+        QCOMPARE(doc.GetPuzzle(), before);
+        QCOMPARE(doc.GetPathName(), saved);
+        QVERIFY(doc.IsModified());
+        QCOMPARE(doc.UndoStack().count(), 1);
+        QCOMPARE(doc.UndoStack().index(), 1);
+        // One message, the failure: the save question is never reached.
+        QCOMPARE(boxes.texts.size(), 1);
+        const QString prefix = QDir::toNativeSeparators(path) + " をインポートできませんでした。\n";
+        QVERIFY2(boxes.texts[0].startsWith(prefix), qPrintable(boxes.texts[0]));
+        QVERIFY(boxes.texts[0].size() > prefix.size());
+        QCOMPARE(boxes.kinds.front(), MessageBoxKind::Ok);
+    }
+
+    void saveQuestionDecides_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("imported");
+        QTest::newRow("cancel") << IDCANCEL << false;
+        QTest::newRow("no") << IDNO << true;
+    }
+
+    void saveQuestionDecides()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, imported);
+        const QString path = m_dir->filePath(QStringLiteral("two.g"));
+        QVERIFY(WriteBytes(path, kOlsak));
+        MessageBoxRecorder boxes;
+        boxes.answers = { answer };
+        CKelmoraDoc doc;
+        QVERIFY(doc.OpenNewDocument());
+        const QString saved = m_dir->filePath(QStringLiteral("mine.kmr"));
+        QVERIFY(doc.DoSave(saved));
+        EditOneCell(doc);
+        const Puzzle before = doc.GetPuzzle();
+
+        QCOMPARE(ImportPuzzleFile(doc, path),
+            imported ? ImportOutcome::Imported : ImportOutcome::Cancelled);
+        QCOMPARE(boxes.texts,
+            QStringList { QDir::toNativeSeparators(saved) + " への変更を保存しますか？" });
+        QCOMPARE(doc.GetPuzzle(), imported ? ExpectedClues() : before);
+        QCOMPARE(doc.GetPathName(), imported ? QString() : saved);
+        QVERIFY(doc.IsModified());
+        QCOMPARE(doc.UndoStack().count(), imported ? 0 : 1);
+        QCOMPARE(ReadBytes(saved).isEmpty(), false);
+        QCOMPARE(PuzzleOfFile(saved) == before, false);
+    }
+
+    void puzzleOfASet_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("width");
+        QTest::newRow("second") << 1 << 2;
+        QTest::newRow("cancel") << -1 << 0;
+    }
+
+    void puzzleOfASet()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, width);
+        const QString path = m_dir->filePath(QStringLiteral("three.xml"));
+        QVERIFY(WriteBytes(path, ThreePuzzleSet()));
+        MessageBoxRecorder boxes;
+        boxes.answers = { IDNO };
+        CKelmoraDoc doc;
+        QVERIFY(doc.OpenNewDocument());
+        EditOneCell(doc);
+        const Puzzle before = doc.GetPuzzle();
+        ChoiceRecorder choice(answer);
+
+        QCOMPARE(ImportPuzzleFile(doc, path),
+            width ? ImportOutcome::Imported : ImportOutcome::Cancelled);
+        QCOMPARE(choice.lists, (QList<QStringList> { { "1: First", "2: Second", "3: Third" } }));
+        if (width == 0) {
+            // Cancelled before the save question: nothing asked, nothing changed.
+            QVERIFY(boxes.texts.isEmpty());
+            QCOMPARE(doc.GetPuzzle(), before);
+            QCOMPARE(doc.UndoStack().count(), 1);
+            return;
+        }
+        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(doc.GetGridSize(), (Extent { width, 1 }));
+        QCOMPARE(doc.GetPuzzle().LineClues(false, 0), (ClueLine { Clue { width, 0 } }));
+        QVERIFY(AllCellsUndecided(doc.GetPuzzle()));
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<Puzzle>("expected");
+        QTest::newRow("webpbn XML") << 0 << "out.xml"
+                                    << "out.xml" << ExpectedClues();
+        QTest::newRow(".non, extension added") << 1 << "out"
+                                               << "out.non" << ExpectedClues();
+        QTest::newRow("Olsak .g") << 2 << "out.g"
+                                  << "out.g" << ExpectedClues();
+        QTest::newRow("PNG picture") << 5 << "out.png"
+                                     << "out.png" << ExpectedPicture();
+    }
+
+    // A solved puzzle written and read back: the text formats keep its clues (a puzzle to
+    // solve again), the picture keeps its cells and gives the same clues.
+    void roundTrip()
+    {
+        QFETCH(int, filter);
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        QFETCH(Puzzle, expected);
+        MessageBoxRecorder boxes;
+        CKelmoraDoc doc;
+        QVERIFY(doc.OpenNewDocument());
+        doc.SetPuzzle(ExpectedPicture());
+        const QString saved = m_dir->filePath(QStringLiteral("mine.kmr"));
+        QVERIFY(doc.DoSave(saved));
+
+        FilterPromptRecorder prompts(m_dir->filePath(name), filter);
+        QVERIFY(RunExportCommand(doc));
+        QCOMPARE(prompts.requests.size(), 1);
+        QVERIFY(prompts.requests[0].bSave);
+        QCOMPARE(prompts.requests[0].proposedName, QStringLiteral("mine"));
+        QCOMPARE(prompts.requests[0].filters,
+            (QStringList { "webpbn XML (*.xml *.pbn)", ".non (*.non)", "Olsak .g (*.g)",
+                "SVG (*.svg)", "PNG (*.png)", "PNG 絵だけ (*.png)", "PDF (*.pdf)" }));
+        QVERIFY(!doc.IsModified());
+        QCOMPARE(doc.GetPathName(), saved);
+        QVERIFY(boxes.texts.isEmpty());
+
+        QCOMPARE(ImportPuzzleFile(doc, m_dir->filePath(written)), ImportOutcome::Imported);
+        QCOMPARE(doc.GetPuzzle(), expected);
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
+    void drawnExports_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::addColumn<QSize>("size"); // of an image
+        const PrintLayout printed = LayoutPrintedPuzzle(ExpectedPicture(), 24);
+        QTest::newRow("SVG") << 3 << "out.svg" << QByteArray("<?xml") << QSize();
+        QTest::newRow("PNG as printed")
+            << 4 << "out.png" << QByteArray("\x89PNG")
+            << QSize(int(printed.width + 1.5), int(printed.height + 1.5));
+        QTest::newRow("PNG picture") << 5 << "pic.png" << QByteArray("\x89PNG") << QSize(3, 2);
+        QTest::newRow("PDF") << 6 << "out.pdf" << QByteArray("%PDF-") << QSize();
+    }
+
+    void drawnExports()
+    {
+        QFETCH(int, filter);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, magic);
+        QFETCH(QSize, size);
+        MessageBoxRecorder boxes;
+        CKelmoraDoc doc;
+        QVERIFY(doc.OpenNewDocument());
+        doc.SetPuzzle(ExpectedPicture());
+        const QString path = m_dir->filePath(name);
+        FilterPromptRecorder prompts(path, filter);
+        QVERIFY(RunExportCommand(doc));
+
+        const QByteArray bytes = ReadBytes(path);
+        QVERIFY(bytes.startsWith(magic));
+        if (magic == "<?xml")
+            QVERIFY(bytes.trimmed().endsWith("</svg>"));
+        if (magic == "%PDF-")
+            QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+        if (size.isValid()) {
+            const QImage image = QImage::fromData(bytes, "PNG");
+            QCOMPARE(image.size(), size);
+        }
+        QVERIFY(!doc.IsModified());
+        QVERIFY(doc.GetPathName().isEmpty());
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
+    void failedExportIsReported()
+    {
+        MessageBoxRecorder boxes;
+        CKelmoraDoc doc;
+        QVERIFY(doc.OpenNewDocument());
+        const QString saved = m_dir->filePath(QStringLiteral("mine.kmr"));
+        QVERIFY(doc.DoSave(saved));
+        const QString path = m_dir->filePath(QStringLiteral("no folder/out.xml"));
+        QVERIFY(!ExportPuzzleFile(doc, path, ExportTarget { FileFormat::Xml }));
+        QCOMPARE(boxes.texts.size(), 1);
+        const QString prefix
+            = QDir::toNativeSeparators(path) + " をエクスポートできませんでした。\n";
+        QVERIFY2(boxes.texts[0].startsWith(prefix), qPrintable(boxes.texts[0]));
+        QVERIFY(boxes.texts[0].size() > prefix.size());
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!doc.IsModified());
+        QCOMPARE(doc.GetPathName(), saved);
+    }
+
+    void droppedFileIsImported()
+    {
+        const QString path = m_dir->filePath(QStringLiteral("dropped.g"));
+        QVERIFY(WriteBytes(path, kOlsak));
+        MessageBoxRecorder boxes;
+        CKelmoraApp app;
+        QVERIFY(app.InitInstance({}));
+        QMimeData data;
+        data.setUrls({ QUrl::fromLocalFile(path) });
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(app.MainFrame(), &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(app.MainFrame(), &drop);
+        QCOMPARE(app.Document()->GetPuzzle(), ExpectedClues());
+        QVERIFY(app.Document()->GetPathName().isEmpty());
+        QVERIFY(app.Document()->IsModified());
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+QTEST_MAIN(ImportExportTest)
+#include "import_export_test.moc"
