@@ -70,6 +70,13 @@ Nothing stands against my powers of reverse analysis!</translation>
     </message>
 </context>
 <context>
+    <name>CColorBar</name>
+    <message>
+        <source>カラー バー</source>
+        <translation>Colour Bar</translation>
+    </message>
+</context>
+<context>
     <name>CDocumentBase</name>
     <message>
         <source>ﾌｫﾙﾀﾞが指定されています。</source>
@@ -123,6 +130,57 @@ Nothing stands against my powers of reverse analysis!</translation>
     <message>
         <source>ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。</source>
         <translation>Failed to save the document.</translation>
+    </message>
+</context>
+<context>
+    <name>CheckTexts</name>
+    <message>
+        <source>列と行の解析だけで解けます。</source>
+        <translation>Line solving alone solves it.</translation>
+    </message>
+    <message>
+        <source>試し置きが必要です。</source>
+        <translation>It needs probing.</translation>
+    </message>
+    <message>
+        <source>仮定と後戻りが必要です。</source>
+        <translation>It needs guessing and backtracking.</translation>
+    </message>
+    <message>
+        <source>（列・行 %1 回、試し置き %2 回、仮定 %3 回、%4 秒）</source>
+        <translation>(lines %1, probes %2, guesses %3, %4 s)</translation>
+    </message>
+    <message>
+        <source>一意性チェック中… 列・行 %1、試し置き %2、仮定 %3</source>
+        <translation>Checking uniqueness… lines %1, probes %2, guesses %3</translation>
+    </message>
+    <message>
+        <source>解は一つだけです。</source>
+        <translation>The puzzle has exactly one solution.</translation>
+    </message>
+    <message>
+        <source>この解を盤面に書き込みますか？</source>
+        <translation>Write this solution into the grid?</translation>
+    </message>
+    <message>
+        <source>解が複数あります。二つの解で違うマスに印を付けました。</source>
+        <translation>The puzzle has several solutions. The cells where two of them differ are marked.</translation>
+    </message>
+    <message>
+        <source>解がありません。</source>
+        <translation>The puzzle has no solution.</translation>
+    </message>
+    <message>
+        <source>枠の列は数字が収まりません。</source>
+        <translation>The clues of the framed column cannot fit.</translation>
+    </message>
+    <message>
+        <source>枠の行は数字が収まりません。</source>
+        <translation>The clues of the framed row cannot fit.</translation>
+    </message>
+    <message>
+        <source>一意性チェックを中止しました。</source>
+        <translation>The uniqueness check was stopped.</translation>
     </message>
 </context>
 <context>
@@ -283,6 +341,43 @@ Delete it anyway, nyo?</translation>
     </message>
 </context>
 <context>
+    <name>EditStep</name>
+    <message>
+        <source>色の設定</source>
+        <translation>Set Colour</translation>
+    </message>
+    <message>
+        <source>数字の編集</source>
+        <translation>Edit Numbers</translation>
+    </message>
+    <message>
+        <source>利用色の登録</source>
+        <translation>Used Colours</translation>
+    </message>
+    <message>
+        <source>逆解析</source>
+        <translation>Reverse Analysis</translation>
+    </message>
+    <message>
+        <source>解析</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>絵の消去</source>
+        <translation>Clear Picture</translation>
+    </message>
+    <message>
+        <source>一意性チェックの解</source>
+        <translation>Solution of the Uniqueness Check</translation>
+    </message>
+    <message>
+        <source>決まったﾋﾟｸｾﾙを全部未確定に戻してまうで。
+ほんまにええんか？</source>
+        <translation>This sets every decided pixel back to undecided.
+Are you really sure?</translation>
+    </message>
+</context>
+<context>
     <name>FilePrompts</name>
     <message>
         <source>Kelmor ﾌｧｲﾙ (*.kmr)</source>
@@ -409,6 +504,26 @@ Delete it anyway, nyo?</translation>
     <message>
         <source>ﾍﾙﾌﾟ(&amp;H)</source>
         <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;Z)	Ctrl+Z</source>
+        <translation>&amp;Undo	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>やり直し(&amp;Y)	Ctrl+Y</source>
+        <translation>&amp;Redo	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>絵の消去(&amp;L)...</source>
+        <translation>C&amp;lear Picture...</translation>
+    </message>
+    <message>
+        <source>一意性チェック(&amp;U)	Ctrl+U</source>
+        <translation>Check &amp;Uniqueness	Ctrl+U</translation>
+    </message>
+    <message>
+        <source>「%1」</source>
+        <translation> “%1”</translation>
     </message>
 </context>
 <context>
@@ -617,6 +732,30 @@ Show or hide the status bar</translation>
     <message>
         <source>指定のﾌｧｲﾙを開く</source>
         <translation>Open this file</translation>
+    </message>
+    <message>
+        <source>解がひとつだけか調べるのじゃ
+一意性チェック</source>
+        <translation>Check whether the puzzle has exactly one solution
+Check Uniqueness</translation>
+    </message>
+    <message>
+        <source>直前の操作を取り消すのじゃ
+元に戻す</source>
+        <translation>Take back the last step
+Undo</translation>
+    </message>
+    <message>
+        <source>取り消した操作をやり直すのじゃ
+やり直し</source>
+        <translation>Do the step taken back again
+Redo</translation>
+    </message>
+    <message>
+        <source>全てのﾋﾟｸｾﾙを未確定に戻すのじゃ
+絵の消去</source>
+        <translation>Set every pixel back to undecided
+Clear Picture</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // Undo and redo in the Edit menu and the tool bar: the document's history, with the name of
 // the step each command would take back or do again.
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QUndoStack>
 
@@ -18,7 +19,7 @@ QString MenuItemText(int nID)
     for (const MenuDef &menu : MainMenus()) {
         for (const MenuItemDef &item : menu.items) {
             if (item.nID == nID)
-                return QString::fromUtf8(item.text);
+                return QCoreApplication::translate("Menu", item.text);
         }
     }
     return {};
@@ -29,7 +30,7 @@ QString WithStepName(const QString &text, const QString &stepName)
 {
     if (stepName.isEmpty())
         return text;
-    const QString quoted = QStringLiteral("「%1」").arg(stepName);
+    const QString quoted = QCoreApplication::translate("Menu", "「%1」").arg(stepName);
     const qsizetype tab = text.indexOf(QLatin1Char('\t'));
     return tab < 0 ? text + quoted : text.left(tab) + quoted + text.mid(tab);
 }

@@ -25,18 +25,19 @@ QString GradeText(CheckGrade grade)
 {
     switch (grade) {
     case CheckGrade::Lines:
-        return CheckText("列と行の解析だけで解けます。");
+        return CheckText(QT_TRANSLATE_NOOP("CheckTexts", "列と行の解析だけで解けます。"));
     case CheckGrade::Probing:
-        return CheckText("試し置きが必要です。");
+        return CheckText(QT_TRANSLATE_NOOP("CheckTexts", "試し置きが必要です。"));
     case CheckGrade::Guessing:
-        return CheckText("仮定と後戻りが必要です。");
+        return CheckText(QT_TRANSLATE_NOOP("CheckTexts", "仮定と後戻りが必要です。"));
     }
     return {};
 }
 
 QString CountsText(const CheckResult &r)
 {
-    return CheckText("（列・行 %1 回、試し置き %2 回、仮定 %3 回、%4 秒）")
+    return CheckText(
+        QT_TRANSLATE_NOOP("CheckTexts", "（列・行 %1 回、試し置き %2 回、仮定 %3 回、%4 秒）"))
         .arg(r.counts.lines)
         .arg(r.counts.probes)
         .arg(r.counts.guesses)
@@ -51,7 +52,8 @@ constexpr int PROGRESS_INTERVAL_MS = 100;
 QString CKelmoraView::CheckProgressText() const
 {
     const CheckCounts c = m_pCheck ? m_pCheck->Progress() : CheckCounts {};
-    return CheckText("一意性チェック中… 列・行 %1、試し置き %2、仮定 %3")
+    return CheckText(
+        QT_TRANSLATE_NOOP("CheckTexts", "一意性チェック中… 列・行 %1、試し置き %2、仮定 %3"))
         .arg(c.lines)
         .arg(c.probes)
         .arg(c.guesses);
@@ -117,9 +119,10 @@ void CKelmoraView::OnCheckFinished(const CheckResult &result)
     QString text;
     switch (result.verdict) {
     case CheckVerdict::Unique: {
-        text = CheckText("解は一つだけです。") + QLatin1Char('\n') + GradeText(result.grade)
-            + QLatin1Char('\n') + CountsText(result) + QLatin1String("\n\n")
-            + CheckText("この解を盤面に書き込みますか？");
+        text = CheckText(QT_TRANSLATE_NOOP("CheckTexts", "解は一つだけです。")) + QLatin1Char('\n')
+            + GradeText(result.grade) + QLatin1Char('\n') + CountsText(result)
+            + QLatin1String("\n\n")
+            + CheckText(QT_TRANSLATE_NOOP("CheckTexts", "この解を盤面に書き込みますか？"));
         if (KelmoraMessageBox(this, text, MessageBoxKind::YesNo) == IDYES && CanEdit()
             && !result.solutions.empty()
             && result.solutions.front().size() == puzzle.cells.size()) {
@@ -133,22 +136,27 @@ void CKelmoraView::OnCheckFinished(const CheckResult &result)
     case CheckVerdict::Multiple:
         m_checkMarks = result.differing;
         viewport()->update();
-        text = CheckText("解が複数あります。二つの解で違うマスに印を付けました。");
+        text = CheckText(QT_TRANSLATE_NOOP(
+            "CheckTexts", "解が複数あります。二つの解で違うマスに印を付けました。"));
         break;
     case CheckVerdict::None:
-        text = CheckText("解がありません。");
+        text = CheckText(QT_TRANSLATE_NOOP("CheckTexts", "解がありません。"));
         if (result.impossibleLine) {
             const ImpossibleLine &line = *result.impossibleLine;
             SetHighlight(
                 SolverCellRect(line.isColumn ? NOTIFY_COLUMN : NOTIFY_ROW, line.index, true), true);
             text += QLatin1Char('\n')
-                + (line.isColumn ? CheckText("枠の列は数字が収まりません。")
-                                 : CheckText("枠の行は数字が収まりません。"));
+                + (line.isColumn
+                        ? CheckText(QT_TRANSLATE_NOOP("CheckTexts", "枠の列は数字が収まりません。"))
+                        : CheckText(
+                            QT_TRANSLATE_NOOP("CheckTexts", "枠の行は数字が収まりません。")));
         }
         break;
     case CheckVerdict::Stopped:
     case CheckVerdict::TimedOut:
-        KelmoraMessageBox(this, CheckText("一意性チェックを中止しました。"), MessageBoxKind::Ok);
+        KelmoraMessageBox(this,
+            CheckText(QT_TRANSLATE_NOOP("CheckTexts", "一意性チェックを中止しました。")),
+            MessageBoxKind::Ok);
         return;
     }
     text += QLatin1Char('\n') + GradeText(result.grade) + QLatin1Char('\n') + CountsText(result);
