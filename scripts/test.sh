@@ -3,6 +3,7 @@
 #   asan     core and window tests under AddressSanitizer + UndefinedBehaviorSanitizer (clang),
 #            the same build holding the fuzz targets;
 #   tsan     the threading tests under ThreadSanitizer;
+#   tsan-window  the hand-over from a solver worker to the window under ThreadSanitizer;
 #   fuzz     a short libFuzzer run of every fuzz target over its seeds;
 #   release  the normal build with warnings as errors and every test, then the package checks.
 set -euo pipefail
@@ -19,6 +20,7 @@ run_preset() {
 
 run_preset asan
 run_preset tsan
+run_preset tsan-window
 
 echo "== fuzz"
 targets=(build-asan/*_fuzz)
