@@ -1,4 +1,5 @@
-// Tool-bar and window icons, painted as vector shapes so they stay sharp at every size.
+// Tool-bar and window icons: SVG pictures embedded in the program, drawn by Qt's SVG icon engine
+// so they stay sharp at every size.
 #pragma once
 
 #include <QIcon>
