@@ -85,6 +85,12 @@ bool CKelmoraApp::InitInstance(const QStringList &arguments)
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
         m_pDocument->OpenNewDocument();
+    } else if (IsImportPath(files.constFirst())) {
+        // A file of another format is imported into an empty puzzle; when it cannot be read,
+        // the message says so and the empty puzzle stays.
+        m_pDocument->SetFirstStart(false);
+        m_pDocument->OpenNewDocument();
+        ImportPuzzleFile(*m_pDocument, files.constFirst());
     } else if (!m_pDocument->OpenDocumentFile(files.constFirst())) {
         m_pFrame.reset();
         return false;

@@ -144,6 +144,46 @@ private slots:
         QCOMPARE(StoredRecentFiles(), QStringList { QFileInfo(path).absoluteFilePath() });
     }
 
+    // A file of another format on the command line is imported: the window stays open even
+    // when it cannot be read.
+    void startWithOtherFormat_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("imported");
+        QTest::newRow(".non") << QByteArray("width 2\nheight 2\nrows\n1\n2\ncolumns\n2\n1\n")
+                              << true;
+        QTest::newRow("damaged .non") << QByteArray("width x\nheight 2\n") << false;
+    }
+    void startWithOtherFormat()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, imported);
+        const QString path = m_dir->filePath(QStringLiteral("start.non"));
+        QVERIFY(WriteBytes(path, bytes));
+
+        MessageBoxRecorder boxes;
+        CKelmoraApp app;
+        QVERIFY(app.InitInstance({ path }));
+        QVERIFY(app.MainFrame());
+        QVERIFY(!app.Document()->IsFirstStart());
+        const Puzzle &puzzle = app.Document()->GetPuzzle();
+        if (imported) {
+            QVERIFY(boxes.texts.isEmpty());
+            QCOMPARE(puzzle.width, 2);
+            QCOMPARE(puzzle.height, 2);
+            QVERIFY(!NoClues(puzzle));
+            QCOMPARE(ShownTitle(app.MainFrame()), QStringLiteral("無題* - Kelmora"));
+        } else {
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY(boxes.texts.front().startsWith(
+                path + QStringLiteral(" をインポートできませんでした。")));
+            QVERIFY(NoClues(puzzle));
+            QCOMPARE(ShownTitle(app.MainFrame()), QStringLiteral("無題 - Kelmora"));
+        }
+        // Imported files are not ".kmr" files: the recent list keeps only those.
+        QVERIFY(StoredRecentFiles().isEmpty());
+    }
+
     void recentFilesKeepTheLatestFour()
     {
         QDir::setCurrent(m_dir->path());
