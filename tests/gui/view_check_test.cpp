@@ -2,6 +2,7 @@
 // solution only when asked, the marks of a puzzle with several solutions and the framed line
 // of a puzzle with none.
 #include <QTest>
+#include <QUndoStack>
 
 #include "shell_fixtures.h"
 #include "view_edit_fixture.h"
@@ -55,9 +56,16 @@ private slots:
         if (answer == IDYES) {
             QCOMPARE(p.cells, (std::vector<std::int16_t> { 0, 0, CELL_BLANK, CELL_BLANK }));
             QVERIFY(f.doc.IsModified());
+            // Written in as one step, which takes the grid back whole.
+            QCOMPARE(f.doc.UndoStack().count(), 1);
+            QCOMPARE(f.doc.UndoStack().undoText(), QStringLiteral("一意性チェックの解"));
+            f.doc.UndoStack().undo();
+            QCOMPARE(p.cells, std::vector<std::int16_t>(4, CELL_UNDECIDED));
+            QVERIFY(!f.doc.IsModified());
         } else {
             QCOMPARE(p.cells, std::vector<std::int16_t>(4, CELL_UNDECIDED));
             QVERIFY(!f.doc.IsModified());
+            QCOMPARE(f.doc.UndoStack().count(), 0);
         }
     }
 
