@@ -59,6 +59,12 @@ public:
     // Queued after the worker's last act: lets the view refresh its commands once it has ended.
     void PostWorkerEnded();
 
+    // How long the interface thread goes on answering sends once woken, for every target.
+    // Zero answers one send per pass of the event loop, so whatever the loop runs between two
+    // notifications can act on a worker that waits in a send.
+    static void SetAnswerSlice(std::chrono::milliseconds slice);
+    static std::chrono::milliseconds DefaultAnswerSlice();
+
 private:
     // Interface thread: whether a message of run `run` is still wanted.
     bool IsCurrent(unsigned run) const;
