@@ -252,6 +252,16 @@ private:
     CellRect SolverCellRect(int kind, long place, bool wholeGrid) const;
     bool WaitForSolver(int timeoutMs);
     void AnalysisStateChanged();
+    // While a run is live, what its notifications change is gathered here and painted at
+    // screen rate, not once per notification (view_live_repaint.cpp).
+    void HoldRepaints();
+    void PaintHeldRepaints();
+    void ReleaseRepaints();
+    bool m_bHoldRepaints = false;
+    CellRect m_heldCells; // cells the worker finished since the last paint
+    bool m_bHeldFrameMoved = false;
+    CellRect m_heldFrameShown; // the frame as last handed to the viewport
+    QTimer *m_pRepaintTimer = nullptr;
     SolverRequest m_request;
     // From a worker's start until its result has been handled: the analysis step stays open.
     bool m_bResultPending = false;

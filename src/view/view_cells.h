@@ -34,6 +34,16 @@ struct CellRect
             std::min(bottom, o.bottom) };
     }
     bool Intersects(const CellRect &o) const { return !Intersected(o).IsEmpty(); }
+    // The smallest rectangle holding both; an empty one adds nothing.
+    CellRect United(const CellRect &o) const
+    {
+        if (o.IsEmpty())
+            return *this;
+        if (IsEmpty())
+            return o;
+        return { std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
+            std::max(bottom, o.bottom) };
+    }
 
     friend bool operator==(const CellRect &, const CellRect &) = default;
 };

@@ -116,6 +116,9 @@ QRegion CKelmoraView::FrameRegion(const CellRect &r) const
 
 void CKelmoraView::SetHighlight(const CellRect &r, bool now)
 {
+    // A live run's frame may be somewhere else on screen than m_rectHighlight says.
+    if (m_bHoldRepaints)
+        PaintHeldRepaints();
     if (r == m_rectHighlight)
         return;
     const CellRect old = m_rectHighlight;

@@ -3,28 +3,80 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long the interface thread answers sends before it goes back to its event loop, so input,
+// timers and painting are never held up by more than this.
+constexpr auto ANSWER_SLICE = std::chrono::milliseconds(8);
+std::atomic<std::chrono::milliseconds::rep> g_answerSliceMs { ANSWER_SLICE.count() };
+// How long it waits for the worker's next send before it goes back early: a worker that thinks
+// longer than this is not worth keeping the event loop waiting for.
+constexpr auto NEXT_SEND_WAIT = std::chrono::milliseconds(2);
+// Either side keeps looking at the other for this long before it sleeps. Most lines take less,
+// and a round trip is then a few memory reads instead of two wake-ups.
+constexpr auto SPIN_BEFORE_SLEEP = std::chrono::microseconds(50);
+
+template<typename Done> bool SpinUntil(const Done &done)
+{
+    const auto end = Clock::now() + SPIN_BEFORE_SLEEP;
+    do {
+        if (done())
+            return true;
+        std::this_thread::yield();
+    } while (Clock::now() < end);
+    return done();
+}
+
+} // namespace
 
 CViewNotifyTarget::CViewNotifyTarget(CSolverEvents *pView)
     : m_pView(pView)
 {
 }
 
+void CViewNotifyTarget::SetAnswerSlice(std::chrono::milliseconds slice)
+{
+    g_answerSliceMs.store(slice.count(), std::memory_order_relaxed);
+}
+
+std::chrono::milliseconds CViewNotifyTarget::DefaultAnswerSlice()
+{
+    return ANSWER_SLICE;
+}
+
 void CViewNotifyTarget::BeginRun(int paceMs, ManualResetEvent *pStop)
 {
     m_nPaceMs.store(pStop ? paceMs : 0, std::memory_order_release);
     m_pPaceStop.store(pStop, std::memory_order_release);
-    m_nRun.fetch_add(1, std::memory_order_acq_rel);
-    m_bAttached.store(true, std::memory_order_release);
+    {
+        // Under the lock, so a worker of the last run that waits for an answer sees it.
+        const std::lock_guard lock(m_sentLock);
+        m_nRun.fetch_add(1, std::memory_order_acq_rel);
+        m_bAttached.store(true, std::memory_order_release);
+    }
+    m_answeredCv.notify_all();
 }
 
 void CViewNotifyTarget::Detach()
 {
-    m_bAttached.store(false, std::memory_order_release);
+    {
+        const std::lock_guard lock(m_sentLock);
+        m_bAttached.store(false, std::memory_order_release);
+    }
+    // A send that is waiting is not wanted any more: its worker goes on at once.
+    m_answeredCv.notify_all();
+    m_sentCv.notify_all();
 }
 
 void CViewNotifyTarget::DeliverPending()
 {
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    AnswerWaitingSend();
 }
 
 bool CViewNotifyTarget::IsCurrent(unsigned run) const
@@ -38,11 +90,21 @@ void CViewNotifyTarget::Send(int msg, int wParam, long lParam)
     // Once the view has let go of this run, the worker need not wait for anything.
     if (!m_bAttached.load(std::memory_order_acquire))
         return;
+    const unsigned run = m_nRun.load(std::memory_order_acquire);
+    std::uint64_t seq = 0;
+    bool wake = false;
     {
         const std::lock_guard lock(m_sentLock);
-        m_sent = { m_nRun.load(std::memory_order_acquire), msg, wParam, lParam };
+        m_sent = { run, msg, wParam, lParam };
+        seq = m_nSent.load(std::memory_order_relaxed) + 1;
+        m_nSent.store(seq, std::memory_order_release);
+        wake = !m_bAnswering;
     }
-    QMetaObject::invokeMethod(this, "DeliverSent", Qt::BlockingQueuedConnection);
+    if (wake)
+        QMetaObject::invokeMethod(this, "DeliverSent", Qt::QueuedConnection);
+    else
+        m_sentCv.notify_one();
+    AwaitAnswer(seq, run);
 
     // Pacing waits on the worker's side, so the window stays responsive and a stop cuts it short.
     const int pace = m_nPaceMs.load(std::memory_order_acquire);
@@ -51,6 +113,16 @@ void CViewNotifyTarget::Send(int msg, int wParam, long lParam)
         if (ManualResetEvent *pStop = m_pPaceStop.load(std::memory_order_acquire))
             pStop->Wait(pace);
     }
+}
+
+void CViewNotifyTarget::AwaitAnswer(std::uint64_t seq, unsigned run)
+{
+    const auto done
+        = [&] { return m_nAnswered.load(std::memory_order_acquire) >= seq || !IsCurrent(run); };
+    if (SpinUntil(done))
+        return;
+    std::unique_lock lock(m_sentLock);
+    m_answeredCv.wait(lock, done);
 }
 
 void CViewNotifyTarget::Post(int msg, int wParam, long lParam)
@@ -67,14 +139,73 @@ void CViewNotifyTarget::PostWorkerEnded()
     QMetaObject::invokeMethod(this, "DeliverWorkerEnded", Qt::QueuedConnection);
 }
 
-void CViewNotifyTarget::DeliverSent()
+bool CViewNotifyTarget::AnswerWaitingSend()
 {
     Message sent;
+    std::uint64_t seq = 0;
     {
         const std::lock_guard lock(m_sentLock);
+        seq = m_nSent.load(std::memory_order_relaxed);
+        if (seq == m_nTaken)
+            return false;
+        m_nTaken = seq;
         sent = m_sent;
     }
     Deliver(sent.run, sent.msg, sent.wParam, sent.lParam);
+    {
+        const std::lock_guard lock(m_sentLock);
+        m_nAnswered.store(seq, std::memory_order_release);
+    }
+    m_answeredCv.notify_one();
+    return true;
+}
+
+bool CViewNotifyTarget::AwaitNextSend(Clock::time_point deadline)
+{
+    const auto ready = [&] {
+        return m_nSent.load(std::memory_order_acquire) != m_nTaken
+            || !m_bAttached.load(std::memory_order_acquire);
+    };
+    if (!SpinUntil(ready)) {
+        std::unique_lock lock(m_sentLock);
+        m_sentCv.wait_until(lock, std::min(deadline, Clock::now() + NEXT_SEND_WAIT), ready);
+    }
+    return m_nSent.load(std::memory_order_acquire) != m_nTaken;
+}
+
+void CViewNotifyTarget::DeliverSent()
+{
+    // Called again from a nested event loop while a send is being handled: no slice of its own.
+    if (m_bInSlice) {
+        AnswerWaitingSend();
+        return;
+    }
+    m_bInSlice = true;
+    {
+        const std::lock_guard lock(m_sentLock);
+        m_bAnswering = true;
+    }
+    const auto deadline
+        = Clock::now() + std::chrono::milliseconds(g_answerSliceMs.load(std::memory_order_relaxed));
+    for (bool first = true;; first = false) {
+        // An event whose send was answered by an earlier slice starts none of its own.
+        if (!AnswerWaitingSend() && first)
+            break;
+        if (!m_bAttached.load(std::memory_order_acquire) || Clock::now() >= deadline
+            || !AwaitNextSend(deadline))
+            break;
+    }
+    bool waiting = false;
+    {
+        const std::lock_guard lock(m_sentLock);
+        m_bAnswering = false;
+        waiting = m_nSent.load(std::memory_order_relaxed) != m_nTaken;
+    }
+    m_bInSlice = false;
+    // A send that came after the last look brought no event with it: queue one, behind
+    // whatever else the event loop has to do.
+    if (waiting)
+        QMetaObject::invokeMethod(this, "DeliverSent", Qt::QueuedConnection);
 }
 
 void CViewNotifyTarget::DeliverWorkerEnded()

@@ -3,6 +3,9 @@
 
 #include <QObject>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <mutex>
 
 #include "platform/manual_reset_event.h"
@@ -27,6 +30,11 @@ protected:
 // handled them; the finished message and the end of a worker are queued. Every run gets its own
 // number, and a message is handed to the view only while its run is the current one, so a
 // worker that was told to stop can no longer move the frame, repaint or start a phase.
+//
+// A send wakes the interface thread through its event queue only when that thread is not
+// already answering: once woken, it answers the sends that follow straight from the hand-over
+// for a short slice, then goes back to its event loop (input, timers, painting) before the next
+// one.
 class CViewNotifyTarget : public QObject, public SolverNotifyTarget
 {
     Q_OBJECT
@@ -51,12 +59,26 @@ public:
     // Queued after the worker's last act: lets the view refresh its commands once it has ended.
     void PostWorkerEnded();
 
+    // How long the interface thread goes on answering sends once woken, for every target.
+    // Zero answers one send per pass of the event loop, so whatever the loop runs between two
+    // notifications can act on a worker that waits in a send.
+    static void SetAnswerSlice(std::chrono::milliseconds slice);
+    static std::chrono::milliseconds DefaultAnswerSlice();
+
 private:
     // Interface thread: whether a message of run `run` is still wanted.
     bool IsCurrent(unsigned run) const;
     Q_INVOKABLE void Deliver(unsigned run, int msg, int wParam, long lParam);
+    // Answers sends for one slice, from the event queue.
     Q_INVOKABLE void DeliverSent();
     Q_INVOKABLE void DeliverWorkerEnded();
+    // Interface thread: hands the waiting send, if any, to the view and lets its worker go on.
+    bool AnswerWaitingSend();
+    // Interface thread: waits a little, never past `deadline`, for the next send; true when one
+    // is waiting.
+    bool AwaitNextSend(std::chrono::steady_clock::time_point deadline);
+    // Worker side: waits until send number `seq` of run `run` is answered or no longer wanted.
+    void AwaitAnswer(std::uint64_t seq, unsigned run);
 
     // A sent message, written by the worker and read on this thread while the worker waits.
     struct Message
@@ -72,8 +94,18 @@ private:
     std::atomic<bool> m_bAttached { false };
     std::atomic<int> m_nPaceMs { 0 };
     std::atomic<ManualResetEvent *> m_pPaceStop { nullptr };
-    // The blocking send hands the message over; the lock makes the hand-over its own, not
-    // something borrowed from the event queue's internals.
+    // The blocking send hands the message over under the lock. Sends are numbered: the worker
+    // waits for its number to be answered, the interface thread for a number it has not taken.
     std::mutex m_sentLock;
+    std::condition_variable m_sentCv; // a send is waiting
+    std::condition_variable m_answeredCv; // a send was answered, or is no longer wanted
     Message m_sent;
+    std::atomic<std::uint64_t> m_nSent { 0 };
+    std::uint64_t m_nTaken = 0; // interface thread only
+    std::atomic<std::uint64_t> m_nAnswered { 0 };
+    // The interface thread is inside its answering slice: a send needs no wake-up event.
+    bool m_bAnswering = false;
+    // Interface thread only: DeliverSent is on the stack (a nested event loop must not start
+    // a slice of its own).
+    bool m_bInSlice = false;
 };

@@ -65,6 +65,7 @@ bool CKelmoraView::StartSolver(int phase)
         AnalysisStateChanged();
         return false;
     }
+    HoldRepaints();
     AnalysisStateChanged();
     return true;
 }
@@ -100,6 +101,7 @@ bool CKelmoraView::StopSolver(bool wait)
             m_solverThread.join();
     }
     // Lines finished just before the stop were not announced: show every cell as it is.
+    ReleaseRepaints();
     viewport()->update();
     AnalysisStateChanged();
     return bEnded;
@@ -117,12 +119,16 @@ void CKelmoraView::EndSolver()
     WaitForSolver(-1);
     if (m_solverThread.joinable())
         m_solverThread.join();
+    ReleaseRepaints();
 }
 
 void CKelmoraView::OnSolverEnded()
 {
     if (!IsSolving() && m_solverThread.joinable())
         m_solverThread.join();
+    // The next phase's worker may already run and gather its own repaints.
+    if (!IsSolving())
+        ReleaseRepaints();
     // A stopped worker posts no result: this is where the commands learn that it has gone.
     AnalysisStateChanged();
 }
@@ -191,13 +197,26 @@ CellRect CKelmoraView::SolverCellRect(int kind, long place, bool wholeGrid) cons
 int CKelmoraView::OnLineBegin(int kind, long place)
 {
     // Painted at the next repaint, so the frame follows the worker without holding it up.
-    SetHighlight(SolverCellRect(kind, place, false), false);
+    const CellRect r = SolverCellRect(kind, place, false);
+    if (!m_bHoldRepaints) {
+        SetHighlight(r, false);
+        return 0;
+    }
+    if (!m_bHeldFrameMoved) {
+        m_heldFrameShown = m_rectHighlight;
+        m_bHeldFrameMoved = true;
+    }
+    m_rectHighlight = r;
     return 0;
 }
 
 int CKelmoraView::OnLineEnd(int kind, long place)
 {
-    InvalidateCells(SolverCellRect(kind, place, true));
+    const CellRect r = SolverCellRect(kind, place, true);
+    if (m_bHoldRepaints)
+        m_heldCells = m_heldCells.United(r);
+    else
+        InvalidateCells(r);
     return 0;
 }
 
@@ -211,6 +230,8 @@ int CKelmoraView::OnPhaseChanged(int phase)
 
 int CKelmoraView::OnSolveFinished(int result)
 {
+    // The run's last lines are painted with everything else below.
+    ReleaseRepaints();
     if (!HasPuzzle()) {
         m_bResultPending = false;
         return 0;

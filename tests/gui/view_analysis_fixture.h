@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "ui/command_ids.h"
 #include "ui/command_table.h"
 #include "view/kelmora_view.h"
+#include "view/view_notify_target.h"
 
 // The document, the main frame and the view on it, wired as the program wires them, so the
 // commands, their enabling and the status pane are the real ones.
@@ -173,9 +175,16 @@ public:
         , m_nCount(count)
         , m_action(std::move(action))
     {
+        // One notification per pass of the event loop, so each one is counted and the action
+        // comes between two of them.
+        CViewNotifyTarget::SetAnswerSlice(std::chrono::milliseconds(0));
         QCoreApplication::instance()->installEventFilter(this);
     }
-    ~MidPhaseTrigger() override { QCoreApplication::instance()->removeEventFilter(this); }
+    ~MidPhaseTrigger() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        CViewNotifyTarget::SetAnswerSlice(CViewNotifyTarget::DefaultAnswerSlice());
+    }
 
     bool fired = false;
 
