@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QSizeF>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -110,6 +111,9 @@ public:
     bool IsSolving() const;
     // A worker thread exists: running, or ended and not yet joined.
     bool HasWorker() const { return m_solverThread.joinable(); }
+    // How long the window answers the worker's notifications in a row before it goes back to
+    // its event loop; zero takes one per pass of the loop.
+    void SetNotifyAnswerSlice(std::chrono::milliseconds slice);
     bool StartSolver(int phase);
     bool StopSolver(bool wait);
     // Ends a running worker for good before its puzzle is replaced or the view goes: its

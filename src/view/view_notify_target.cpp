@@ -10,10 +10,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long the interface thread answers sends before it goes back to its event loop, so input,
-// timers and painting are never held up by more than this.
-constexpr auto ANSWER_SLICE = std::chrono::milliseconds(8);
-std::atomic<std::chrono::milliseconds::rep> g_answerSliceMs { ANSWER_SLICE.count() };
 // How long it waits for the worker's next send before it goes back early: a worker that thinks
 // longer than this is not worth keeping the event loop waiting for.
 constexpr auto NEXT_SEND_WAIT = std::chrono::milliseconds(2);
@@ -37,16 +33,6 @@ template<typename Done> bool SpinUntil(const Done &done)
 CViewNotifyTarget::CViewNotifyTarget(CSolverEvents *pView)
     : m_pView(pView)
 {
-}
-
-void CViewNotifyTarget::SetAnswerSlice(std::chrono::milliseconds slice)
-{
-    g_answerSliceMs.store(slice.count(), std::memory_order_relaxed);
-}
-
-std::chrono::milliseconds CViewNotifyTarget::DefaultAnswerSlice()
-{
-    return ANSWER_SLICE;
 }
 
 void CViewNotifyTarget::BeginRun(int paceMs, ManualResetEvent *pStop)
@@ -185,8 +171,7 @@ void CViewNotifyTarget::DeliverSent()
         const std::lock_guard lock(m_sentLock);
         m_bAnswering = true;
     }
-    const auto deadline
-        = Clock::now() + std::chrono::milliseconds(g_answerSliceMs.load(std::memory_order_relaxed));
+    const auto deadline = Clock::now() + m_answerSlice;
     for (bool first = true;; first = false) {
         // An event whose send was answered by an earlier slice starts none of its own.
         if (!AnswerWaitingSend() && first)

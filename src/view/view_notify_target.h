@@ -59,11 +59,10 @@ public:
     // Queued after the worker's last act: lets the view refresh its commands once it has ended.
     void PostWorkerEnded();
 
-    // How long the interface thread goes on answering sends once woken, for every target.
+    // How long the interface thread goes on answering sends once woken (interface thread only).
     // Zero answers one send per pass of the event loop, so whatever the loop runs between two
     // notifications can act on a worker that waits in a send.
-    static void SetAnswerSlice(std::chrono::milliseconds slice);
-    static std::chrono::milliseconds DefaultAnswerSlice();
+    void SetAnswerSlice(std::chrono::milliseconds slice) { m_answerSlice = slice; }
 
 private:
     // Interface thread: whether a message of run `run` is still wanted.
@@ -90,6 +89,8 @@ private:
     };
 
     CSolverEvents *m_pView;
+    // Input, timers and painting are never held up by more than this.
+    std::chrono::milliseconds m_answerSlice { 8 };
     std::atomic<unsigned> m_nRun { 0 };
     std::atomic<bool> m_bAttached { false };
     std::atomic<int> m_nPaceMs { 0 };

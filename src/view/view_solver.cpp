@@ -70,6 +70,11 @@ bool CKelmoraView::StartSolver(int phase)
     return true;
 }
 
+void CKelmoraView::SetNotifyAnswerSlice(std::chrono::milliseconds slice)
+{
+    m_pNotifyTarget->SetAnswerSlice(slice);
+}
+
 bool CKelmoraView::WaitForSolver(int timeoutMs)
 {
     // The worker may be blocked in a send to this thread: answering the queued sends lets it

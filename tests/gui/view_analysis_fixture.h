@@ -169,7 +169,7 @@ inline bool AgreesWith(const Puzzle &p, const std::vector<std::int16_t> &picture
 class MidPhaseTrigger : public QObject
 {
 public:
-    MidPhaseTrigger(const CKelmoraView *pView, int phase, int count, std::function<void()> action)
+    MidPhaseTrigger(CKelmoraView *pView, int phase, int count, std::function<void()> action)
         : m_pView(pView)
         , m_nPhase(phase)
         , m_nCount(count)
@@ -177,14 +177,10 @@ public:
     {
         // One notification per pass of the event loop, so each one is counted and the action
         // comes between two of them.
-        CViewNotifyTarget::SetAnswerSlice(std::chrono::milliseconds(0));
+        pView->SetNotifyAnswerSlice(std::chrono::milliseconds(0));
         QCoreApplication::instance()->installEventFilter(this);
     }
-    ~MidPhaseTrigger() override
-    {
-        QCoreApplication::instance()->removeEventFilter(this);
-        CViewNotifyTarget::SetAnswerSlice(CViewNotifyTarget::DefaultAnswerSlice());
-    }
+    ~MidPhaseTrigger() override { QCoreApplication::instance()->removeEventFilter(this); }
 
     bool fired = false;
 
