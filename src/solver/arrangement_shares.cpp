@@ -1,0 +1,59 @@
+#include "solver/arrangement_shares.h"
+
+#include <algorithm>
+
+#include "solver/line_domain.h"
+
+void ArrangementShares::Compute(const Puzzle &puzzle, const DomainGrid &grid)
+{
+    m_values = puzzle.colors.size() + 1;
+    m_score.assign(grid.CellCount() * m_values, 1.0);
+    for (int x = 0; x < grid.Width(); ++x)
+        CountLine(puzzle, grid, true, x);
+    for (int y = 0; y < grid.Height(); ++y)
+        CountLine(puzzle, grid, false, y);
+}
+
+void ArrangementShares::CountLine(
+    const Puzzle &puzzle, const DomainGrid &grid, bool isColumn, int index)
+{
+    const int length = isColumn ? grid.Height() : grid.Width();
+    const std::size_t words = grid.Words();
+    const auto width = static_cast<std::size_t>(grid.Width());
+    const auto at = [&](int p) {
+        const auto pos = static_cast<std::size_t>(p);
+        return isColumn ? static_cast<std::size_t>(index) + pos * width
+                        : pos + static_cast<std::size_t>(index) * width;
+    };
+    m_lineBits.resize(static_cast<std::size_t>(length) * words);
+    for (int p = 0; p < length; ++p)
+        std::copy_n(grid.Set(at(p)), words, &m_lineBits[static_cast<std::size_t>(p) * words]);
+    const ClueLine &clues = puzzle.LineClues(isColumn, index);
+    const LineCount::Value total = words == 1
+        ? m_engine.Solve(clues, WordLineDomain { m_lineBits.data(), length })
+        : m_engine.Solve(clues, BitsetLineDomain { m_lineBits.data(), words, length });
+    m_ways.assign(static_cast<std::size_t>(length) * m_values, 0);
+    if (total != LineCount::Zero) {
+        m_engine.Collect(
+            [&](int p, std::uint64_t ways) {
+                m_ways[static_cast<std::size_t>(p) * m_values] += ways;
+            },
+            [&](int j, int p, std::uint64_t ways) {
+                const int value = clues[static_cast<std::size_t>(j)].color + 1;
+                m_ways[static_cast<std::size_t>(p) * m_values + static_cast<std::size_t>(value)]
+                    += ways;
+            });
+    }
+    for (int p = 0; p < length; ++p) {
+        const auto pos = static_cast<std::size_t>(p);
+        // The ways of a cell's values add up to the line's total but for saturation.
+        std::uint64_t sum = 0;
+        for (std::size_t v = 0; v < m_values; ++v)
+            sum += m_ways[pos * m_values + v];
+        double *score = &m_score[at(p) * m_values];
+        for (std::size_t v = 0; v < m_values; ++v) {
+            const std::uint64_t ways = m_ways[pos * m_values + v];
+            score[v] *= sum == 0 ? 0.0 : static_cast<double>(ways) / static_cast<double>(sum);
+        }
+    }
+}
