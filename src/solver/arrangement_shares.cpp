@@ -4,14 +4,10 @@
 
 #include "solver/line_domain.h"
 
-void ArrangementShares::Compute(const Puzzle &puzzle, const DomainGrid &grid)
+void ArrangementShares::Begin(const Puzzle &puzzle, const DomainGrid &grid)
 {
     m_values = puzzle.colors.size() + 1;
     m_score.assign(grid.CellCount() * m_values, 1.0);
-    for (int x = 0; x < grid.Width(); ++x)
-        CountLine(puzzle, grid, true, x);
-    for (int y = 0; y < grid.Height(); ++y)
-        CountLine(puzzle, grid, false, y);
 }
 
 void ArrangementShares::CountLine(

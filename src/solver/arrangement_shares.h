@@ -15,8 +15,19 @@ class ArrangementShares
 {
 public:
     // Counts the arrangements of every line over the grid's sets. The puzzle's clues must fit
-    // the grid's shape; a line without arrangement gives its cells no share.
-    void Compute(const Puzzle &puzzle, const DomainGrid &grid);
+    // the grid's shape; a line without arrangement gives its cells no share. Asks `stop()`
+    // before each line and returns false, the scores part-way, as soon as it says true.
+    template<class Stop> bool Compute(const Puzzle &puzzle, const DomainGrid &grid, Stop &&stop)
+    {
+        Begin(puzzle, grid);
+        for (int line = 0; line < grid.Width() + grid.Height(); ++line) {
+            if (stop())
+                return false;
+            const bool isColumn = line < grid.Width();
+            CountLine(puzzle, grid, isColumn, isColumn ? line : line - grid.Width());
+        }
+        return true;
+    }
 
     // Row share times column share of a value (DomainValueOf) of a cell, 0 for a value the
     // lines never give it.
@@ -27,6 +38,7 @@ public:
     int Values() const { return static_cast<int>(m_values); }
 
 private:
+    void Begin(const Puzzle &puzzle, const DomainGrid &grid);
     // Multiplies each cell's scores by its line's shares.
     void CountLine(const Puzzle &puzzle, const DomainGrid &grid, bool isColumn, int index);
 

@@ -232,6 +232,19 @@ bool CheckEngine::Halted()
     return m_halted;
 }
 
+bool CheckEngine::StopAsked()
+{
+    if (!m_halted && m_options.stop && m_options.stop->IsSet()) {
+        m_halted = true;
+        m_haltVerdict = CheckVerdict::Stopped;
+    }
+    if (!m_halted && m_hasDeadline && std::chrono::steady_clock::now() >= m_deadline) {
+        m_halted = true;
+        m_haltVerdict = CheckVerdict::TimedOut;
+    }
+    return m_halted;
+}
+
 template<class Domain> bool CheckEngine::AllowedBy(const ClueLine &clues, const Domain &domain)
 {
     if (m_line.Solve(clues, domain) == LineReach::Zero)
@@ -438,7 +451,8 @@ CheckEngine::State CheckEngine::Search(CheckResult &result)
     std::vector<int> values;
     for (;;) {
         // The node is consistent and open: branch on one cell's values.
-        m_shares.Compute(*m_puzzle, m_grid);
+        if (!m_shares.Compute(*m_puzzle, m_grid, [this] { return StopAsked(); }))
+            return State::Halted;
         const std::size_t cell = BranchCell();
         Frame frame { cell, m_grid.Mark(), values.size(), values.size(), values.size() };
         for (int value = 0; value < static_cast<int>(m_grid.Words() * 64); ++value) {

@@ -38,6 +38,8 @@ private:
     void EnqueueCell(std::size_t cell);
     void ClearQueue();
     bool Halted();
+    // The stop event or the time limit alone, for work between line solves.
+    bool StopAsked();
     void Publish();
 
     // Solves one line and narrows its cells; false when the line has no arrangement.
