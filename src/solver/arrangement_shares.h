@@ -14,17 +14,19 @@
 class ArrangementShares
 {
 public:
-    // Counts the arrangements of every line over the grid's sets. The puzzle's clues must fit
-    // the grid's shape; a line without arrangement gives its cells no share. Asks `stop()`
-    // before each line and returns false, the scores part-way, as soon as it says true.
+    // Forgets every count: the next Compute counts every line of this grid's shape.
+    void Reset(const Puzzle &puzzle, const DomainGrid &grid);
+
+    // Counts the arrangements of the lines whose sets changed since they were last counted.
+    // The puzzle's clues must fit the grid's shape; a line without arrangement gives its cells
+    // no share. Asks `stop()` before each line and returns false, the scores part-way, as
+    // soon as it says true.
     template<class Stop> bool Compute(const Puzzle &puzzle, const DomainGrid &grid, Stop &&stop)
     {
-        Begin(puzzle, grid);
         for (int line = 0; line < grid.Width() + grid.Height(); ++line) {
             if (stop())
                 return false;
-            const bool isColumn = line < grid.Width();
-            CountLine(puzzle, grid, isColumn, isColumn ? line : line - grid.Width());
+            CountLine(puzzle, grid, line);
         }
         return true;
     }
@@ -33,17 +35,19 @@ public:
     // lines never give it.
     double Score(std::size_t cell, int value) const
     {
-        return m_score[cell * m_values + static_cast<std::size_t>(value)];
+        const std::size_t at = cell * m_values + static_cast<std::size_t>(value);
+        return m_share[0][at] * m_share[1][at];
     }
     int Values() const { return static_cast<int>(m_values); }
 
 private:
-    void Begin(const Puzzle &puzzle, const DomainGrid &grid);
-    // Multiplies each cell's scores by its line's shares.
-    void CountLine(const Puzzle &puzzle, const DomainGrid &grid, bool isColumn, int index);
+    // Counts one line (columns, then rows) again when its sets are not those last counted.
+    void CountLine(const Puzzle &puzzle, const DomainGrid &grid, int line);
 
     std::size_t m_values = 0;
-    std::vector<double> m_score; // per cell, per value
+    std::vector<double> m_share[2]; // per cell, per value: from its column, from its row
+    std::vector<std::uint64_t> m_counted; // per line, its sets when last counted
+    std::vector<char> m_valid; // per line, whether m_counted holds them
     LineEngine<LineCount> m_engine;
     std::vector<std::uint64_t> m_lineBits;
     std::vector<std::uint64_t> m_ways; // per position, per value

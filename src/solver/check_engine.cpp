@@ -108,6 +108,7 @@ CheckResult CheckEngine::Run(const Puzzle &puzzle, const CheckOptions &options)
                      memoWords / std::max<std::size_t>(slotWords, 1)),
         slotWords / 2);
     m_inTry = false;
+    m_shares.Reset(puzzle, m_grid);
 
     for (std::size_t cell = 0; cell < cells; ++cell) {
         const int code = LoadCellCode(puzzle.cells[cell]);
