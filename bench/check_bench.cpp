@@ -32,6 +32,7 @@ void Check(benchmark::State &state, const Puzzle &puzzle)
     state.counters["lines"] = static_cast<double>(r.counts.lines);
     state.counters["probes"] = static_cast<double>(r.counts.probes);
     state.counters["guesses"] = static_cast<double>(r.counts.guesses);
+    state.counters["backtracks"] = static_cast<double>(r.counts.backtracks);
 }
 
 // Lines of `length` cells, a third of them decided, with the clues of a random picture line:
@@ -108,6 +109,19 @@ const bool kRegistered = [] {
                 random.emplace_back("CheckRandom/" + std::to_string(size) + "x"
                         + std::to_string(size) + "/colours:" + std::to_string(colours)
                         + "/fill:" + std::to_string(fill),
+                    PuzzleOfPicture(shape, RandomPicture(shape)));
+            }
+        }
+    }
+    // Half-filled pictures of one to three colours: the search's hardest random puzzles.
+    for (const int size : { 35, 40, 45, 50 }) {
+        for (const int colours : { 1, 2, 3 }) {
+            for (const std::uint32_t seed : { 1u, 2u, 3u }) {
+                RandomPictureShape shape { size, size, colours, 50,
+                    static_cast<std::uint32_t>(7000 + size * 100 + colours * 10) + seed };
+                random.emplace_back("CheckHalfFilled/" + std::to_string(size) + "x"
+                        + std::to_string(size) + "/colours:" + std::to_string(colours)
+                        + "/seed:" + std::to_string(seed),
                     PuzzleOfPicture(shape, RandomPicture(shape)));
             }
         }

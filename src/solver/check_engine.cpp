@@ -9,6 +9,11 @@ namespace {
 
 // Lines solved between looks at the clock and updates of the shown counts.
 constexpr std::uint64_t kPollEvery = 32;
+// Remembered line outcomes: slots per line, and words of memory per word of the grid's sets, at
+// most kMemoMostWords in all.
+constexpr std::size_t kMemoPerLine = 16;
+constexpr std::size_t kMemoPerGridWord = 32;
+constexpr std::size_t kMemoMostWords = std::size_t { 1 } << 21;
 
 } // namespace
 
@@ -91,12 +96,19 @@ CheckResult CheckEngine::Run(const Puzzle &puzzle, const CheckOptions &options)
     m_union.assign(cells * m_grid.Words(), 0);
     m_hits.assign(cells, 0);
     m_stamp.assign(cells, 0);
-    m_impact.assign(cells, 0);
     m_try = 0;
     m_tick = 0;
     m_lineChanged.assign(static_cast<std::size_t>(LineCount()), 0);
     m_probedAt.assign(cells, 0);
+    const std::size_t slotWords
+        = 2 * static_cast<std::size_t>(std::max(m_width, m_height)) * m_grid.Words();
+    const std::size_t memoWords
+        = std::min(kMemoMostWords, kMemoPerGridWord * cells * m_grid.Words());
+    m_memo.Reset(std::min(static_cast<std::size_t>(LineCount()) * kMemoPerLine,
+                     memoWords / std::max<std::size_t>(slotWords, 1)),
+        slotWords / 2);
     m_inTry = false;
+    m_shares.Reset(puzzle, m_grid);
 
     for (std::size_t cell = 0; cell < cells; ++cell) {
         const int code = LoadCellCode(puzzle.cells[cell]);
@@ -221,14 +233,25 @@ bool CheckEngine::Halted()
     return m_halted;
 }
 
-template<class Domain>
-bool CheckEngine::SolveLineWith(const ClueLine &clues, const Domain &domain, int line)
+bool CheckEngine::StopAsked()
+{
+    if (!m_halted && m_options.stop && m_options.stop->IsSet()) {
+        m_halted = true;
+        m_haltVerdict = CheckVerdict::Stopped;
+    }
+    if (!m_halted && m_hasDeadline && std::chrono::steady_clock::now() >= m_deadline) {
+        m_halted = true;
+        m_haltVerdict = CheckVerdict::TimedOut;
+    }
+    return m_halted;
+}
+
+template<class Domain> bool CheckEngine::AllowedBy(const ClueLine &clues, const Domain &domain)
 {
     if (m_line.Solve(clues, domain) == LineReach::Zero)
         return false;
     const std::size_t words = m_grid.Words();
-    const int length = domain.Length();
-    m_allowed.assign(static_cast<std::size_t>(length) * words, 0);
+    m_allowed.assign(static_cast<std::size_t>(domain.Length()) * words, 0);
     m_line.Collect(
         [&](int p, std::uint64_t) { m_allowed[static_cast<std::size_t>(p) * words] |= 1u; },
         [&](int j, int p, std::uint64_t) {
@@ -236,17 +259,6 @@ bool CheckEngine::SolveLineWith(const ClueLine &clues, const Domain &domain, int
             m_allowed[static_cast<std::size_t>(p) * words + static_cast<std::size_t>(value) / 64]
                 |= DomainBit(value);
         });
-    const bool isColumn = line < m_width;
-    const std::size_t index = static_cast<std::size_t>(isColumn ? line : line - m_width);
-    const auto width = static_cast<std::size_t>(m_width);
-    for (int p = 0; p < length; ++p) {
-        const auto pos = static_cast<std::size_t>(p);
-        const std::size_t cell = isColumn ? index + pos * width : pos + index * width;
-        if (m_grid.Narrow(cell, &m_allowed[pos * words])) {
-            Enqueue(isColumn ? m_width + p : p);
-            MarkChanged(cell);
-        }
-    }
     return true;
 }
 
@@ -257,17 +269,35 @@ bool CheckEngine::SolveLine(int line)
     const int length = isColumn ? m_height : m_width;
     const std::size_t words = m_grid.Words();
     const auto width = static_cast<std::size_t>(m_width);
-    m_lineBits.resize(static_cast<std::size_t>(length) * words);
-    for (int p = 0; p < length; ++p) {
+    const auto at = [&](int p) {
         const auto pos = static_cast<std::size_t>(p);
-        const std::size_t cell = isColumn ? static_cast<std::size_t>(index) + pos * width
-                                          : pos + static_cast<std::size_t>(index) * width;
-        std::copy_n(m_grid.Set(cell), words, &m_lineBits[pos * words]);
+        return isColumn ? static_cast<std::size_t>(index) + pos * width
+                        : pos + static_cast<std::size_t>(index) * width;
+    };
+    const std::size_t lineWords = static_cast<std::size_t>(length) * words;
+    m_lineBits.resize(lineWords);
+    for (int p = 0; p < length; ++p)
+        std::copy_n(m_grid.Set(at(p)), words, &m_lineBits[static_cast<std::size_t>(p) * words]);
+
+    bool fits = false;
+    const std::uint64_t *allowed = nullptr;
+    if (!m_memo.Find(line, m_lineBits.data(), lineWords, fits, allowed)) {
+        const ClueLine &clues = m_puzzle->LineClues(isColumn, index);
+        fits = words == 1 ? AllowedBy(clues, WordLineDomain { m_lineBits.data(), length })
+                          : AllowedBy(clues, BitsetLineDomain { m_lineBits.data(), words, length });
+        allowed = m_allowed.data();
+        m_memo.Store(line, m_lineBits.data(), lineWords, fits, allowed);
     }
-    const ClueLine &clues = m_puzzle->LineClues(isColumn, index);
-    if (words == 1)
-        return SolveLineWith(clues, WordLineDomain { m_lineBits.data(), length }, line);
-    return SolveLineWith(clues, BitsetLineDomain { m_lineBits.data(), words, length }, line);
+    if (!fits)
+        return false;
+    for (int p = 0; p < length; ++p) {
+        const std::size_t cell = at(p);
+        if (m_grid.Narrow(cell, &allowed[static_cast<std::size_t>(p) * words])) {
+            Enqueue(isColumn ? m_width + p : p);
+            MarkChanged(cell);
+        }
+    }
+    return true;
 }
 
 CheckEngine::State CheckEngine::Propagate()
@@ -323,7 +353,6 @@ CheckEngine::State CheckEngine::ProbeCell(std::size_t cell, bool &changed)
     m_inTry = true;
     m_touched.clear();
     std::uint32_t survivors = 0;
-    std::uint64_t weakest = ~std::uint64_t { 0 };
     const int values = static_cast<int>(words * 64);
     for (int value = 0; value < values; ++value) {
         if ((m_saved[static_cast<std::size_t>(value) / 64] & DomainBit(value)) == 0)
@@ -341,7 +370,6 @@ CheckEngine::State CheckEngine::ProbeCell(std::size_t cell, bool &changed)
         if (state != State::Contradiction) {
             // Fold this try's sets into the union of the cells every earlier try changed.
             const std::size_t changes = m_grid.Mark() - mark;
-            weakest = std::min<std::uint64_t>(weakest, changes);
             const std::uint32_t *changed = m_grid.ChangedSince(mark);
             for (std::size_t k = 0; k < changes; ++k) {
                 const std::uint32_t c = changed[k];
@@ -361,7 +389,6 @@ CheckEngine::State CheckEngine::ProbeCell(std::size_t cell, bool &changed)
         m_grid.Undo(mark);
     }
     m_inTry = false;
-    m_impact[cell] = survivors == 0 ? 0 : weakest;
 
     // Cells every surviving try changed keep only what some try allowed.
     State state = survivors == 0 ? State::Contradiction : State::Open;
@@ -381,12 +408,24 @@ CheckEngine::State CheckEngine::ProbeCell(std::size_t cell, bool &changed)
 
 std::size_t CheckEngine::BranchCell() const
 {
+    // The cell whose likeliest value stands out most from its others: the guess most likely
+    // to lead to a solution, which is what a puzzle with many of them needs.
     std::size_t best = m_grid.CellCount();
+    double bestScore = -1;
     for (std::size_t cell = 0; cell < m_grid.CellCount(); ++cell) {
         if (m_grid.Count(cell) < 2)
             continue;
-        if (best == m_grid.CellCount() || m_impact[cell] > m_impact[best])
+        double sum = 0;
+        double top = 0;
+        for (int value = 0; value < m_shares.Values(); ++value) {
+            sum += m_shares.Score(cell, value);
+            top = std::max(top, m_shares.Score(cell, value));
+        }
+        const double score = sum > 0 ? top / sum : 0;
+        if (score > bestScore) {
+            bestScore = score;
             best = cell;
+        }
     }
     return best;
 }
@@ -413,6 +452,8 @@ CheckEngine::State CheckEngine::Search(CheckResult &result)
     std::vector<int> values;
     for (;;) {
         // The node is consistent and open: branch on one cell's values.
+        if (!m_shares.Compute(*m_puzzle, m_grid, [this] { return StopAsked(); }))
+            return State::Halted;
         const std::size_t cell = BranchCell();
         Frame frame { cell, m_grid.Mark(), values.size(), values.size(), values.size() };
         for (int value = 0; value < static_cast<int>(m_grid.Words() * 64); ++value) {
@@ -420,6 +461,9 @@ CheckEngine::State CheckEngine::Search(CheckResult &result)
                 values.push_back(value);
         }
         frame.end = values.size();
+        // The likeliest value first; equal scores keep the order of the values.
+        std::stable_sort(values.begin() + static_cast<std::ptrdiff_t>(frame.begin), values.end(),
+            [&](int a, int b) { return m_shares.Score(cell, a) > m_shares.Score(cell, b); });
         stack.push_back(frame);
 
         // Try the next value of the deepest frame that has one left.

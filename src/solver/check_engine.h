@@ -4,8 +4,10 @@
 //   - propagation solves again only the lines with a changed cell, from a queue;
 //   - probing tries each value of each undecided cell with propagation, drops the values whose
 //     try contradicts and keeps, for every cell, only what all surviving tries allow;
-//   - the search guesses a value of the cell whose tries narrowed the most, depth first, and
-//     goes on after the first solution until it has a second one or has tried everything.
+//   - the search guesses, depth first, the value that its row's and its column's arrangements
+//     most favour over the cell's other values (ArrangementShares), likeliest value first,
+//     and goes on after the first solution until it has a second one or has tried everything;
+//   - line outcomes are remembered (LineMemo): probing meets the same line sets again and again.
 // The puzzle's decided cells are givens. The same puzzle gives the same result and counts;
 // the check runs on any thread and reads nothing shared but the stop event and the puzzle.
 #pragma once
@@ -16,9 +18,11 @@
 #include <vector>
 
 #include "model/puzzle.h"
+#include "solver/arrangement_shares.h"
 #include "solver/check_result.h"
 #include "solver/domain_grid.h"
 #include "solver/line_engine.h"
+#include "solver/line_memo.h"
 
 class CheckEngine
 {
@@ -34,12 +38,14 @@ private:
     void EnqueueCell(std::size_t cell);
     void ClearQueue();
     bool Halted();
+    // The stop event or the time limit alone, for work between line solves.
+    bool StopAsked();
     void Publish();
 
     // Solves one line and narrows its cells; false when the line has no arrangement.
     bool SolveLine(int line);
-    template<class Domain>
-    bool SolveLineWith(const ClueLine &clues, const Domain &domain, int line);
+    // What the line's arrangements allow, into m_allowed; false when it has none.
+    template<class Domain> bool AllowedBy(const ClueLine &clues, const Domain &domain);
     // Solves queued lines until none is left.
     State Propagate();
     // Propagation, then probing rounds until a round changes nothing. A round probes every
@@ -66,22 +72,22 @@ private:
     int m_failedLine = -1;
 
     DomainGrid m_grid;
+    ArrangementShares m_shares; // the search's guide to values
     LineEngine<LineReach> m_line;
     std::vector<std::uint64_t> m_lineBits; // the sets of the line being solved
     std::vector<std::uint64_t> m_allowed; // what its arrangements allow
+    LineMemo m_memo; // outcomes of recent line solves
     std::vector<int> m_queue; // circular, each line at most once
     std::vector<char> m_queued;
     std::size_t m_queueHead = 0;
     std::size_t m_queueSize = 0;
 
     // Probing: per cell, the union of its sets over the surviving tries of the probed cell,
-    // in how many of them it changed, the try that last changed it, and how much the probed
-    // cell's weakest try narrowed (the search's choice).
+    // in how many of them it changed, and the try that last changed it.
     std::vector<std::uint64_t> m_union;
     std::vector<std::uint32_t> m_hits;
     std::vector<std::uint32_t> m_stamp;
     std::vector<std::uint32_t> m_touched;
-    std::vector<std::uint64_t> m_impact;
     std::vector<std::uint64_t> m_saved; // a set copied before it is tried
     std::uint32_t m_try = 0;
     std::uint64_t m_tick = 0; // a clock of changes and probes

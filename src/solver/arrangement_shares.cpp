@@ -1,0 +1,73 @@
+#include "solver/arrangement_shares.h"
+
+#include <algorithm>
+
+#include "solver/line_domain.h"
+
+void ArrangementShares::Reset(const Puzzle &puzzle, const DomainGrid &grid)
+{
+    m_values = puzzle.colors.size() + 1;
+    for (std::vector<double> &share : m_share)
+        share.assign(grid.CellCount() * m_values, 0.0);
+    // Each cell's sets once for its column and once for its row.
+    m_counted.assign(2 * grid.CellCount() * grid.Words(), 0);
+    m_valid.assign(static_cast<std::size_t>(grid.Width() + grid.Height()), 0);
+}
+
+void ArrangementShares::CountLine(const Puzzle &puzzle, const DomainGrid &grid, int line)
+{
+    const bool isColumn = line < grid.Width();
+    const int index = isColumn ? line : line - grid.Width();
+    const int length = isColumn ? grid.Height() : grid.Width();
+    const std::size_t words = grid.Words();
+    const auto width = static_cast<std::size_t>(grid.Width());
+    const auto at = [&](int p) {
+        const auto pos = static_cast<std::size_t>(p);
+        return isColumn ? static_cast<std::size_t>(index) + pos * width
+                        : pos + static_cast<std::size_t>(index) * width;
+    };
+    const std::size_t lineWords = static_cast<std::size_t>(length) * words;
+    // Columns' copies first, then rows', each line's cells in a row.
+    const std::size_t first = isColumn
+        ? static_cast<std::size_t>(index) * lineWords
+        : grid.CellCount() * words + static_cast<std::size_t>(index) * lineWords;
+    std::uint64_t *counted = m_counted.data() + first;
+    m_lineBits.resize(lineWords);
+    for (int p = 0; p < length; ++p)
+        std::copy_n(grid.Set(at(p)), words, &m_lineBits[static_cast<std::size_t>(p) * words]);
+    const auto lineIndex = static_cast<std::size_t>(line);
+    if (m_valid[lineIndex] && std::equal(m_lineBits.begin(), m_lineBits.end(), counted))
+        return;
+    m_valid[lineIndex] = 1;
+    std::copy(m_lineBits.begin(), m_lineBits.end(), counted);
+
+    const ClueLine &clues = puzzle.LineClues(isColumn, index);
+    const LineCount::Value total = words == 1
+        ? m_engine.Solve(clues, WordLineDomain { m_lineBits.data(), length })
+        : m_engine.Solve(clues, BitsetLineDomain { m_lineBits.data(), words, length });
+    m_ways.assign(static_cast<std::size_t>(length) * m_values, 0);
+    if (total != LineCount::Zero) {
+        m_engine.Collect(
+            [&](int p, std::uint64_t ways) {
+                m_ways[static_cast<std::size_t>(p) * m_values] += ways;
+            },
+            [&](int j, int p, std::uint64_t ways) {
+                const int value = clues[static_cast<std::size_t>(j)].color + 1;
+                m_ways[static_cast<std::size_t>(p) * m_values + static_cast<std::size_t>(value)]
+                    += ways;
+            });
+    }
+    std::vector<double> &shares = m_share[isColumn ? 0 : 1];
+    for (int p = 0; p < length; ++p) {
+        const auto pos = static_cast<std::size_t>(p);
+        // The ways of a cell's values add up to the line's total but for saturation.
+        std::uint64_t sum = 0;
+        for (std::size_t v = 0; v < m_values; ++v)
+            sum += m_ways[pos * m_values + v];
+        double *share = &shares[at(p) * m_values];
+        for (std::size_t v = 0; v < m_values; ++v) {
+            const std::uint64_t ways = m_ways[pos * m_values + v];
+            share[v] = sum == 0 ? 0.0 : static_cast<double>(ways) / static_cast<double>(sum);
+        }
+    }
+}

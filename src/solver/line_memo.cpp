@@ -1,0 +1,65 @@
+#include "solver/line_memo.h"
+
+#include <algorithm>
+
+namespace {
+
+// Slot header: the hash with the line folded in (0: empty), then line, words and fits.
+constexpr std::size_t kHeader = 2;
+
+std::uint64_t HashOf(int line, const std::uint64_t *sets, std::size_t words)
+{
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(line);
+    for (std::size_t w = 0; w < words; ++w) {
+        h ^= sets[w];
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+    }
+    return h | 1u; // never 0, the empty mark
+}
+
+} // namespace
+
+void LineMemo::Reset(std::size_t slots, std::size_t setWords)
+{
+    m_setWords = setWords;
+    m_stride = kHeader + 2 * setWords;
+    m_slotCount = std::max<std::size_t>(slots, 1);
+    m_slots.assign(m_slotCount * m_stride, 0);
+    m_last = 0;
+    m_lastHash = 0;
+}
+
+bool LineMemo::Find(int line, const std::uint64_t *sets, std::size_t words, bool &fits,
+    const std::uint64_t *&allowed)
+{
+    m_lastHash = HashOf(line, sets, words);
+    m_last = static_cast<std::size_t>(m_lastHash % m_slotCount);
+    if (words > m_setWords)
+        return false;
+    const std::uint64_t *slot = &m_slots[m_last * m_stride];
+    const std::uint64_t info = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(line)) << 32)
+        | static_cast<std::uint64_t>(words);
+    if (slot[0] != m_lastHash || (slot[1] >> 1) != info
+        || !std::equal(sets, sets + words, slot + kHeader))
+        return false;
+    fits = (slot[1] & 1u) != 0;
+    allowed = slot + kHeader + m_setWords;
+    return true;
+}
+
+void LineMemo::Store(
+    int line, const std::uint64_t *sets, std::size_t words, bool fits, const std::uint64_t *allowed)
+{
+    if (words > m_setWords)
+        return;
+    std::uint64_t *slot = &m_slots[m_last * m_stride];
+    slot[0] = m_lastHash;
+    slot[1] = (((static_cast<std::uint64_t>(static_cast<std::uint32_t>(line)) << 32)
+                   | static_cast<std::uint64_t>(words))
+                  << 1)
+        | (fits ? 1u : 0u);
+    std::copy(sets, sets + words, slot + kHeader);
+    if (fits)
+        std::copy(allowed, allowed + words, slot + kHeader + m_setWords);
+}

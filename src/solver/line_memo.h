@@ -1,0 +1,33 @@
+// Outcomes of recent line solves, looked up by the line and its cells' sets. Probing undoes
+// every try, so the same line with the same sets comes back again and again; the remembered
+// outcome is exact, so a hit changes nothing but the time. A fixed number of slots, each for
+// one line of the grid's longest length, so memory grows with the grid only.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class LineMemo
+{
+public:
+    // `slots` entries for lines of up to `setWords` words of sets.
+    void Reset(std::size_t slots, std::size_t setWords);
+
+    // The remembered outcome of `line` over `sets` (`words` words): true when there is one,
+    // with `fits` false for a line without arrangement and `allowed` (`words` words) the values
+    // its arrangements allow. Keeps the slot for a Store after a miss.
+    bool Find(int line, const std::uint64_t *sets, std::size_t words, bool &fits,
+        const std::uint64_t *&allowed);
+    // Remembers the outcome of the line of the last Find, replacing the slot's entry.
+    void Store(int line, const std::uint64_t *sets, std::size_t words, bool fits,
+        const std::uint64_t *allowed);
+
+private:
+    std::size_t m_stride = 0; // words per slot: header, then sets, then allowed
+    std::size_t m_setWords = 0;
+    std::vector<std::uint64_t> m_slots;
+    std::size_t m_slotCount = 0;
+    std::size_t m_last = 0; // the slot of the last Find
+    std::uint64_t m_lastHash = 0;
+};
