@@ -59,6 +59,19 @@ void CKelmoraDoc::SetPuzzle(Puzzle puzzle)
     UpdateAllViews();
 }
 
+void CKelmoraDoc::TakeImportedPuzzle(Puzzle puzzle)
+{
+    emit ContentsAboutToBeReplaced();
+    m_bFirstStart = false;
+    m_puzzle = std::move(puzzle);
+    StartNewHistory();
+    // No state of this history was ever saved: every step of it leaves the document modified.
+    m_undo.resetClean();
+    ClearPathName();
+    SetModifiedFlag(true);
+    emit DocumentReplaced();
+}
+
 void CKelmoraDoc::StartNewHistory()
 {
     m_analysisStart.reset();

@@ -98,16 +98,3 @@ ImportOutcome RunImportCommand(CKelmoraDoc &doc)
         return ImportOutcome::Cancelled;
     return ImportPuzzleFile(doc, choice.path, FormatFromFilter(choice.filter.toStdString()));
 }
-
-void CKelmoraDoc::TakeImportedPuzzle(Puzzle puzzle)
-{
-    emit ContentsAboutToBeReplaced();
-    m_bFirstStart = false;
-    m_puzzle = std::move(puzzle);
-    StartNewHistory();
-    // No state of this history was ever saved: every step of it leaves the document modified.
-    m_undo.resetClean();
-    ClearPathName();
-    SetModifiedFlag(true);
-    emit DocumentReplaced();
-}

@@ -215,31 +215,26 @@ void CheckEngine::Publish()
 
 bool CheckEngine::Halted()
 {
-    if (m_halted)
+    if (m_halted || StopAsked(false))
         return true;
-    if (m_options.stop && m_options.stop->IsSet()) {
-        m_halted = true;
-        m_haltVerdict = CheckVerdict::Stopped;
-    } else if (m_options.lineLimit != 0 && m_counts.lines >= m_options.lineLimit) {
+    if (m_options.lineLimit != 0 && m_counts.lines >= m_options.lineLimit) {
         m_halted = true;
         m_haltVerdict = CheckVerdict::Stopped;
     } else if (m_counts.lines % kPollEvery == 0) {
         Publish();
-        if (m_hasDeadline && std::chrono::steady_clock::now() >= m_deadline) {
-            m_halted = true;
-            m_haltVerdict = CheckVerdict::TimedOut;
-        }
+        StopAsked(true);
     }
     return m_halted;
 }
 
-bool CheckEngine::StopAsked()
+bool CheckEngine::StopAsked(bool lookAtClock)
 {
     if (!m_halted && m_options.stop && m_options.stop->IsSet()) {
         m_halted = true;
         m_haltVerdict = CheckVerdict::Stopped;
     }
-    if (!m_halted && m_hasDeadline && std::chrono::steady_clock::now() >= m_deadline) {
+    if (!m_halted && lookAtClock && m_hasDeadline
+        && std::chrono::steady_clock::now() >= m_deadline) {
         m_halted = true;
         m_haltVerdict = CheckVerdict::TimedOut;
     }
@@ -452,7 +447,7 @@ CheckEngine::State CheckEngine::Search(CheckResult &result)
     std::vector<int> values;
     for (;;) {
         // The node is consistent and open: branch on one cell's values.
-        if (!m_shares.Compute(*m_puzzle, m_grid, [this] { return StopAsked(); }))
+        if (!m_shares.Compute(*m_puzzle, m_grid, [this] { return StopAsked(true); }))
             return State::Halted;
         const std::size_t cell = BranchCell();
         Frame frame { cell, m_grid.Mark(), values.size(), values.size(), values.size() };

@@ -37,9 +37,10 @@ private:
     void Enqueue(int line);
     void EnqueueCell(std::size_t cell);
     void ClearQueue();
+    // After each line solve: a stop, the line limit, or (every few lines) the time limit.
     bool Halted();
-    // The stop event or the time limit alone, for work between line solves.
-    bool StopAsked();
+    // The stop event, and the time limit when `lookAtClock`; also for work between line solves.
+    bool StopAsked(bool lookAtClock);
     void Publish();
 
     // Solves one line and narrows its cells; false when the line has no arrangement.

@@ -97,6 +97,11 @@ void CKelmoraView::InvalidateCells(const CellRect &r)
 {
     if (r.IsEmpty())
         return;
+    // A live run's cells are gathered and painted at screen rate.
+    if (m_bHoldRepaints) {
+        m_heldCells = m_heldCells.United(r);
+        return;
+    }
     viewport()->update(CellsToPixels(r).translated(-ScrollPosition()));
 }
 
@@ -116,9 +121,19 @@ QRegion CKelmoraView::FrameRegion(const CellRect &r) const
 
 void CKelmoraView::SetHighlight(const CellRect &r, bool now)
 {
-    // A live run's frame may be somewhere else on screen than m_rectHighlight says.
-    if (m_bHoldRepaints)
+    if (m_bHoldRepaints) {
+        // A live run's frame moves at screen rate: remember where it was last painted.
+        if (!now) {
+            if (!m_bHeldFrameMoved) {
+                m_heldFrameShown = m_rectHighlight;
+                m_bHeldFrameMoved = true;
+            }
+            m_rectHighlight = r;
+            return;
+        }
+        // The frame on screen may be somewhere else than m_rectHighlight says.
         PaintHeldRepaints();
+    }
     if (r == m_rectHighlight)
         return;
     const CellRect old = m_rectHighlight;

@@ -202,26 +202,13 @@ CellRect CKelmoraView::SolverCellRect(int kind, long place, bool wholeGrid) cons
 int CKelmoraView::OnLineBegin(int kind, long place)
 {
     // Painted at the next repaint, so the frame follows the worker without holding it up.
-    const CellRect r = SolverCellRect(kind, place, false);
-    if (!m_bHoldRepaints) {
-        SetHighlight(r, false);
-        return 0;
-    }
-    if (!m_bHeldFrameMoved) {
-        m_heldFrameShown = m_rectHighlight;
-        m_bHeldFrameMoved = true;
-    }
-    m_rectHighlight = r;
+    SetHighlight(SolverCellRect(kind, place, false), false);
     return 0;
 }
 
 int CKelmoraView::OnLineEnd(int kind, long place)
 {
-    const CellRect r = SolverCellRect(kind, place, true);
-    if (m_bHoldRepaints)
-        m_heldCells = m_heldCells.United(r);
-    else
-        InvalidateCells(r);
+    InvalidateCells(SolverCellRect(kind, place, true));
     return 0;
 }
 

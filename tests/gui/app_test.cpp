@@ -21,17 +21,6 @@
 
 namespace {
 
-// Runs `inspect` on the modal dialog that the command opens next, then closes it.
-template<typename Inspect> void OnNextModal(Inspect inspect)
-{
-    QTimer::singleShot(0, [inspect] {
-        QWidget *pModal = QApplication::activeModalWidget();
-        inspect(pModal);
-        if (auto *pDialog = qobject_cast<QDialog *>(pModal))
-            pDialog->reject();
-    });
-}
-
 QStringList StoredRecentFiles()
 {
     QStringList paths;

@@ -12,7 +12,6 @@
 #include "app/kelmora_app.h"
 #include "app/main_frame.h"
 #include "document/kelmora_doc.h"
-#include "document/puzzle_choice_prompt.h"
 #include "document/puzzle_export.h"
 #include "document/puzzle_import.h"
 #include "exchange/print_layout.h"
@@ -117,53 +116,6 @@ QByteArray ThreePuzzleSet()
     }
     return xml + "</puzzleset>\n";
 }
-
-// Answers the import and export dialogs with a path and the filter at an index of the list
-// they offer, and records the lists.
-class FilterPromptRecorder
-{
-public:
-    FilterPromptRecorder(QString path, int filter)
-        : m_path(std::move(path))
-        , m_filter(filter)
-    {
-        m_previous = SetFilterPromptHandler([this](const FilterPromptRequest &request) {
-            requests.append(request);
-            return FileChoice { m_path, request.filters.value(m_filter) };
-        });
-    }
-    ~FilterPromptRecorder() { SetFilterPromptHandler(m_previous); }
-    FilterPromptRecorder(const FilterPromptRecorder &) = delete;
-    FilterPromptRecorder &operator=(const FilterPromptRecorder &) = delete;
-
-    QList<FilterPromptRequest> requests;
-
-private:
-    QString m_path;
-    int m_filter;
-    FilterPromptHandler m_previous;
-};
-
-// Answers the choice of a puzzle within a set and records the lists shown.
-class ChoiceRecorder
-{
-public:
-    explicit ChoiceRecorder(int answer)
-    {
-        m_previous = SetPuzzleChoiceHandler([this, answer](const QStringList &items) {
-            lists.append(items);
-            return answer;
-        });
-    }
-    ~ChoiceRecorder() { SetPuzzleChoiceHandler(m_previous); }
-    ChoiceRecorder(const ChoiceRecorder &) = delete;
-    ChoiceRecorder &operator=(const ChoiceRecorder &) = delete;
-
-    QList<QStringList> lists;
-
-private:
-    PuzzleChoiceHandler m_previous;
-};
 
 // One step of the history that marks the document modified.
 void EditOneCell(CKelmoraDoc &doc)

@@ -37,17 +37,6 @@ Q_DECLARE_METATYPE(UiLanguage)
 
 namespace {
 
-// Runs `inspect` on the modal window that opens next, then closes it.
-template<typename Inspect> void OnNextModal(Inspect inspect)
-{
-    QTimer::singleShot(0, [inspect] {
-        QWidget *pModal = QApplication::activeModalWidget();
-        inspect(pModal);
-        if (auto *pDialog = qobject_cast<QDialog *>(pModal))
-            pDialog->reject();
-    });
-}
-
 QStringList MenuTitles(const CMainFrame *pFrame)
 {
     QStringList titles;

@@ -2,16 +2,20 @@
 // dialogs, and puzzle files in a temporary folder.
 #pragma once
 
+#include <QApplication>
 #include <QByteArray>
+#include <QDialog>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <deque>
 
 #include "document/file_prompts.h"
+#include "document/puzzle_choice_prompt.h"
 #include "model/puzzle_file.h"
 #include "ui/message_box.h"
 
@@ -68,6 +72,64 @@ private:
     QString m_answer;
     FilePromptHandler m_previous;
 };
+
+// Answers the import and export dialogs with a path and the filter at an index of the list
+// they offer, and records the lists.
+class FilterPromptRecorder
+{
+public:
+    FilterPromptRecorder(QString path, int filter)
+        : m_path(std::move(path))
+        , m_filter(filter)
+    {
+        m_previous = SetFilterPromptHandler([this](const FilterPromptRequest &request) {
+            requests.append(request);
+            return FileChoice { m_path, request.filters.value(m_filter) };
+        });
+    }
+    ~FilterPromptRecorder() { SetFilterPromptHandler(m_previous); }
+    FilterPromptRecorder(const FilterPromptRecorder &) = delete;
+    FilterPromptRecorder &operator=(const FilterPromptRecorder &) = delete;
+
+    QList<FilterPromptRequest> requests;
+
+private:
+    QString m_path;
+    int m_filter;
+    FilterPromptHandler m_previous;
+};
+
+// Answers the choice of a puzzle within a set and records the lists shown.
+class ChoiceRecorder
+{
+public:
+    explicit ChoiceRecorder(int answer)
+    {
+        m_previous = SetPuzzleChoiceHandler([this, answer](const QStringList &items) {
+            lists.append(items);
+            return answer;
+        });
+    }
+    ~ChoiceRecorder() { SetPuzzleChoiceHandler(m_previous); }
+    ChoiceRecorder(const ChoiceRecorder &) = delete;
+    ChoiceRecorder &operator=(const ChoiceRecorder &) = delete;
+
+    QList<QStringList> lists;
+
+private:
+    PuzzleChoiceHandler m_previous;
+};
+
+// Runs `inspect` on the modal window that opens next, then closes it.
+template<typename Inspect> void OnNextModal(Inspect inspect)
+{
+    QTimer::singleShot(0, [inspect] {
+        QWidget *pModal = QApplication::activeModalWidget();
+        inspect(pModal);
+        if (auto *pDialog = qobject_cast<QDialog *>(pModal))
+            pDialog->reject();
+    });
+}
 
 inline QByteArray ReadBytes(const QString &path)
 {
