@@ -328,15 +328,43 @@ CheckEngine::State CheckEngine::Settle(bool everyCell, bool &probed)
 
 CheckEngine::State CheckEngine::ProbeRound(bool everyCell, bool &changed)
 {
+    // First the cells beside decided ones, again as long as they find something: their tries
+    // meet decided cells soonest, so they contradict most often. Then all the others, so that a
+    // round that finds nothing has tried every cell it should.
     changed = false;
-    for (std::size_t cell = 0; cell < m_grid.CellCount(); ++cell) {
-        if (m_grid.Count(cell) < 2 || !(everyCell || Stale(cell)))
-            continue;
-        const State state = ProbeCell(cell, changed);
-        if (state != State::Open)
-            return state;
+    const std::size_t cells = m_grid.CellCount();
+    m_probedInRound.assign(cells, 0);
+    for (const bool besideOnly : { true, false }) {
+        for (bool again = true; again;) {
+            again = false;
+            for (std::size_t cell = 0; cell < cells; ++cell) {
+                if (m_probedInRound[cell] || m_grid.Count(cell) < 2 || !(everyCell || Stale(cell))
+                    || (besideOnly && !BesideDecided(cell)))
+                    continue;
+                m_probedInRound[cell] = 1;
+                bool found = false;
+                const State state = ProbeCell(cell, found);
+                if (state != State::Open)
+                    return state;
+                if (found) {
+                    changed = true;
+                    again = besideOnly;
+                }
+            }
+        }
     }
     return State::Open;
+}
+
+bool CheckEngine::BesideDecided(std::size_t cell) const
+{
+    const auto width = static_cast<std::size_t>(m_width);
+    const std::size_t x = cell % width;
+    const std::size_t y = cell / width;
+    const auto decided = [&](std::size_t c) { return m_grid.Count(c) < 2; };
+    return (x > 0 && decided(cell - 1)) || (x + 1 < width && decided(cell + 1))
+        || (y > 0 && decided(cell - width))
+        || (y + 1 < static_cast<std::size_t>(m_height) && decided(cell + width));
 }
 
 CheckEngine::State CheckEngine::ProbeCell(std::size_t cell, bool &changed)

@@ -3,7 +3,8 @@
 //   - line solving narrows a line's sets to the values some arrangement of its clues gives;
 //   - propagation solves again only the lines with a changed cell, from a queue;
 //   - probing tries each value of each undecided cell with propagation, drops the values whose
-//     try contradicts and keeps, for every cell, only what all surviving tries allow;
+//     try contradicts and keeps, for every cell, only what all surviving tries allow; cells
+//     beside decided ones go first;
 //   - the search guesses, depth first, the value that its row's and its column's arrangements
 //     most favour over the cell's other values (ArrangementShares), likeliest value first,
 //     and goes on after the first solution until it has a second one or has tried everything;
@@ -53,6 +54,7 @@ private:
     // undecided cell, or only those on a line that changed since the cell's last probe.
     State Settle(bool everyCell, bool &probed);
     State ProbeRound(bool everyCell, bool &changed);
+    bool BesideDecided(std::size_t cell) const;
     // A cell's set changed outside a probe's try: its lines' cells are worth probing again.
     void MarkChanged(std::size_t cell);
     bool Stale(std::size_t cell) const;
@@ -95,6 +97,7 @@ private:
     std::vector<std::uint64_t> m_lineChanged; // per line, when a cell of it last changed
     std::vector<std::uint64_t> m_probedAt; // per cell, when it was last probed
     bool m_inTry = false;
+    std::vector<char> m_probedInRound; // per cell, whether this probe round tried it
 };
 
 // Runs a check with a fresh engine.
