@@ -2,14 +2,11 @@
 // pictures, and the line engine alone on long lines with many clues.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "model/puzzle_file.h"
+#include "bench_puzzles.h"
 #include "solver/check_engine.h"
 #include "solver/line_domain.h"
 #include "solver/line_engine.h"
@@ -73,33 +70,11 @@ void LineEngineAlone(benchmark::State &state)
     state.counters["clues"] = static_cast<double>(clues[0].size());
 }
 
-std::vector<std::pair<std::string, Puzzle>> SharedPuzzles()
-{
-    std::vector<std::pair<std::string, Puzzle>> puzzles;
-    for (const auto &entry : std::filesystem::directory_iterator(KELMORA_PUZZLES_DIR)) {
-        if (entry.path().extension() != ".kmr")
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::vector<std::uint8_t> bytes(
-            (std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        Puzzle puzzle;
-        if (LoadPuzzle(bytes.data(), bytes.size(), puzzle) == LoadError::None)
-            puzzles.emplace_back(entry.path().stem().string(), std::move(puzzle));
-    }
-    std::sort(puzzles.begin(), puzzles.end(),
-        [](const auto &a, const auto &b) { return a.first < b.first; });
-    return puzzles;
-}
-
 // Registered before the benchmark program's main runs.
 const bool kRegistered = [] {
-    static const auto shared = SharedPuzzles();
-    for (const auto &[name, puzzle] : shared) {
-        const Puzzle *p = &puzzle;
-        benchmark::RegisterBenchmark(("Check/" + name).c_str(), [p](benchmark::State &s) {
-            Check(s, *p);
-        })->Unit(benchmark::kMillisecond);
-    }
+    static const auto shared = LoadSharedPuzzles();
+    for (const auto &[name, puzzle] : shared)
+        RegisterPuzzleBenchmark("Check/" + name, puzzle, Check)->Unit(benchmark::kMillisecond);
     static std::vector<std::pair<std::string, Puzzle>> random;
     for (const int size : { 10, 20, 30, 50, 75, 100 }) {
         for (const int colours : { 1, 2, 4, 6 }) {
@@ -126,12 +101,8 @@ const bool kRegistered = [] {
             }
         }
     }
-    for (const auto &[name, puzzle] : random) {
-        const Puzzle *p = &puzzle;
-        benchmark::RegisterBenchmark(name.c_str(), [p](benchmark::State &s) {
-            Check(s, *p);
-        })->Unit(benchmark::kMillisecond);
-    }
+    for (const auto &[name, puzzle] : random)
+        RegisterPuzzleBenchmark(name, puzzle, Check)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("LineEngineAlone", LineEngineAlone)
         ->Args({ 200, 2 })
         ->Args({ 1000, 2 })

@@ -1,14 +1,12 @@
 // Solver timings on the shared puzzles: phases 0 to 3, the whole chain, and stop latency.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "model/puzzle_file_io.h"
+#include "bench_puzzles.h"
 #include "platform/manual_reset_event.h"
 #include "solver/analysis_runner.h"
 
@@ -93,36 +91,17 @@ void StopLatency(benchmark::State &state, const Puzzle &original)
     state.counters["phase"] = phase;
 }
 
-std::vector<std::pair<std::string, Puzzle>> LoadSharedPuzzles()
-{
-    std::vector<std::pair<std::string, Puzzle>> puzzles;
-    for (const auto &entry : std::filesystem::directory_iterator(KELMORA_PUZZLES_DIR)) {
-        if (entry.path().extension() != ".kmr")
-            continue;
-        Puzzle puzzle;
-        if (LoadPuzzleFile(entry.path().string(), puzzle) == LoadError::None)
-            puzzles.emplace_back(entry.path().stem().string(), std::move(puzzle));
-    }
-    std::sort(puzzles.begin(), puzzles.end(),
-        [](const auto &a, const auto &b) { return a.first < b.first; });
-    return puzzles;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     static const auto puzzles = LoadSharedPuzzles();
     for (const auto &[name, puzzle] : puzzles) {
-        const Puzzle *p = &puzzle;
-        benchmark::RegisterBenchmark(("Phases0to3/" + name).c_str(), [p](benchmark::State &s) {
-            PhasesZeroToThree(s, *p);
-        })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("WholeChain/" + name).c_str(), [p](benchmark::State &s) {
-            WholeChain(s, *p);
-        })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(
-            ("StopLatency/" + name).c_str(), [p](benchmark::State &s) { StopLatency(s, *p); })
+        RegisterPuzzleBenchmark("Phases0to3/" + name, puzzle, PhasesZeroToThree)
+            ->Unit(benchmark::kMillisecond);
+        RegisterPuzzleBenchmark("WholeChain/" + name, puzzle, WholeChain)
+            ->Unit(benchmark::kMillisecond);
+        RegisterPuzzleBenchmark("StopLatency/" + name, puzzle, StopLatency)
             ->Arg(2000)
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "grid_solves.h"
 #include "model/puzzle_file.h"
 #include "solver/check_engine.h"
-#include "solver/derive_clues.h"
 
 namespace {
 
@@ -16,19 +16,6 @@ void Check(bool condition, const char *what)
         std::fprintf(stderr, "check: %s\n", what);
         std::abort();
     }
-}
-
-bool Solves(const Puzzle &puzzle, const std::vector<std::int16_t> &grid)
-{
-    Puzzle filled = puzzle;
-    for (std::size_t cell = 0; cell < grid.size(); ++cell) {
-        const int given = LoadCellCode(puzzle.cells[cell]);
-        if (given != CELL_UNDECIDED && given != grid[cell])
-            return false;
-        StoreCellCode(filled.cells[cell], grid[cell]);
-    }
-    DeriveClues(filled);
-    return filled.lines == puzzle.lines;
 }
 
 } // namespace

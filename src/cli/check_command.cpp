@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/file_arguments.h"
 #include "cli/text_form.h"
 #include "solver/check_engine.h"
 
@@ -24,23 +25,18 @@ struct CheckArguments
 
 bool ParseArguments(int argc, char **argv, CheckArguments &args)
 {
-    for (int i = 0; i < argc; ++i) {
-        const char *arg = argv[i];
-        if (std::strcmp(arg, "--json") == 0) {
+    return ParseFileArguments(argc, argv, args.file, [&](int &i) {
+        if (std::strcmp(argv[i], "--json") == 0) {
             args.json = true;
-        } else if (std::strcmp(arg, "--timeout") == 0 && i + 1 < argc) {
-            const char *value = argv[++i];
-            char *end = nullptr;
-            args.timeout = std::strtod(value, &end);
-            if (end == value || *end != '\0' || !std::isfinite(args.timeout) || args.timeout <= 0)
-                return false;
-        } else if (arg[0] == '-' || args.file) {
-            return false;
-        } else {
-            args.file = arg;
+            return true;
         }
-    }
-    return args.file != nullptr;
+        if (std::strcmp(argv[i], "--timeout") != 0 || i + 1 >= argc)
+            return false;
+        const char *value = argv[++i];
+        char *end = nullptr;
+        args.timeout = std::strtod(value, &end);
+        return end != value && *end == '\0' && std::isfinite(args.timeout) && args.timeout > 0;
+    });
 }
 
 std::string Row(const std::vector<std::int16_t> &grid, int width, int y)

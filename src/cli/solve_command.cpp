@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/file_arguments.h"
 #include "cli/text_form.h"
 #include "solver/analysis_runner.h"
 
@@ -24,24 +25,27 @@ struct SolveOptions
 
 bool ParseOptions(int argc, char **argv, SolveOptions &options)
 {
-    for (int i = 0; i < argc; ++i) {
+    return ParseFileArguments(argc, argv, options.file, [&](int &i) {
         const char *arg = argv[i];
         if (std::strcmp(arg, "--trace") == 0) {
             options.trace = true;
-        } else if (std::strcmp(arg, "--until-phase") == 0 && i + 1 < argc) {
+            return true;
+        }
+        if (i + 1 >= argc)
+            return false;
+        if (std::strcmp(arg, "--until-phase") == 0) {
             const char *value = argv[++i];
             if (std::strlen(value) != 1 || value[0] < '0' || value[0] > '4')
                 return false;
             options.untilPhase = value[0] - '0';
-        } else if (std::strcmp(arg, "--output") == 0 && i + 1 < argc) {
-            options.output = argv[++i];
-        } else if (arg[0] == '-' || options.file) {
-            return false;
-        } else {
-            options.file = arg;
+            return true;
         }
-    }
-    return options.file != nullptr;
+        if (std::strcmp(arg, "--output") == 0) {
+            options.output = argv[++i];
+            return true;
+        }
+        return false;
+    });
 }
 
 // Prints every notification of a traced run as it arrives.

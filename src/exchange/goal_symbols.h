@@ -1,6 +1,7 @@
 // The characters a writer gives a puzzle's colours in clue and picture text.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,3 +15,9 @@ inline char SymbolFor(std::string_view pool, std::size_t k)
 // character with a meaning of its own in the formats ('.', '|', '[', ']', '?', '#', ':', '"').
 inline constexpr std::string_view SYMBOL_POOL
     = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ$%&*+-=@^~!;<>/\\()_{}'`";
+
+// The characters of `colorCount` colours in a clue text format: `single` alone for one colour,
+// else SYMBOL_POOL. Throws ExchangeError, named after `formatTitle`, when the colours outnumber
+// the characters.
+std::string_view ColorSymbols(
+    std::size_t colorCount, std::string_view single, const char *formatTitle);

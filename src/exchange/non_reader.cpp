@@ -1,5 +1,6 @@
 #include <map>
 
+#include "exchange/clue_line_reader.h"
 #include "exchange/color_names.h"
 #include "exchange/non_format.h"
 #include "exchange/puzzle_draft.h"
@@ -9,8 +10,6 @@
 namespace {
 
 constexpr const char *NON_TITLE = ".non";
-// A clue without a colour character, and a goal's filled cell in a one-colour puzzle.
-constexpr char DEFAULT_SYMBOL = '1';
 
 std::string_view KeyOf(std::string_view line)
 {
@@ -141,37 +140,11 @@ private:
                     + std::to_string(count) + " lines");
         std::vector<SourceClues> lines;
         for (std::size_t i = first; i < first + static_cast<std::size_t>(count); ++i) {
-            SourceClues line;
-            line.at = { m_lines[i].number, 0 };
-            std::string_view rest = TrimSpaces(m_lines[i].text);
-            if (rest == "0")
-                rest = {};
-            while (!rest.empty()) {
-                const std::size_t end = rest.find_first_of(", \t");
-                const std::string_view token = rest.substr(0, end);
-                rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-                if (token.empty())
-                    continue;
-                std::size_t digits = 0;
-                while (digits < token.size() && token[digits] >= '0' && token[digits] <= '9')
-                    ++digits;
-                const std::optional<long long> length
-                    = ParseDecimal(token.substr(0, digits), 1'000'000'000);
-                if (!length || token.size() > digits + 1)
-                    m_draft.Fail(line.at, "\"" + std::string(token) + "\" is not a clue");
-                if (*length == 0)
-                    m_draft.Fail(line.at, "a count of 0");
-                if (*length > EXCHANGE_SIDE_MAX)
-                    m_draft.Fail(line.at,
-                        "a count of " + std::to_string(*length) + " is over "
-                            + std::to_string(EXCHANGE_SIDE_MAX));
-                const char symbol = token.size() > digits ? token[digits] : DEFAULT_SYMBOL;
-                line.clues.push_back(
-                    Clue { static_cast<std::int32_t>(*length), SymbolIndex(symbol) });
-                if (line.clues.size() > static_cast<std::size_t>(EXCHANGE_SIDE_MAX))
-                    m_draft.Fail(line.at, "more clues than a line can hold");
-            }
-            lines.push_back(std::move(line));
+            std::string_view text = TrimSpaces(m_lines[i].text);
+            if (text == "0")
+                text = {};
+            lines.push_back(ReadClueLine(text, { m_lines[i].number, 0 }, m_draft, "clue",
+                [this](char symbol, SourcePosition) { return SymbolIndex(symbol); }));
         }
         return lines;
     }

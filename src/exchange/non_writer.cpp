@@ -1,7 +1,6 @@
 #include <cctype>
 
 #include "exchange/color_names.h"
-#include "exchange/exchange_error.h"
 #include "exchange/goal_symbols.h"
 #include "exchange/non_format.h"
 #include "solver/derive_clues.h"
@@ -28,11 +27,7 @@ std::string WriteNonPuzzle(const ExchangePuzzle &source)
 {
     const Puzzle &p = source.puzzle;
     // A one-colour puzzle keeps to the plain numbers every .non reader knows.
-    const std::string_view pool = p.colors.size() == 1 ? std::string_view("1") : SYMBOL_POOL;
-    if (p.colors.size() > pool.size())
-        throw ExchangeError(".non: " + std::to_string(p.colors.size())
-            + " colours are more than the format's " + std::to_string(pool.size())
-            + " colour characters");
+    const std::string_view pool = ColorSymbols(p.colors.size(), "1", ".non");
     std::string out;
     if (!source.title.empty())
         out += "title " + Quoted(source.title) + '\n';

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "exchange/clue_line_reader.h"
 #include "exchange/color_names.h"
 #include "exchange/olsak_format.h"
 #include "exchange/puzzle_draft.h"
@@ -138,37 +139,10 @@ private:
     std::vector<SourceClues> ReadClues(std::size_t first, std::size_t end)
     {
         std::vector<SourceClues> lines;
-        for (std::size_t i = first; i < end; ++i) {
-            SourceClues line;
-            line.at = { m_lines[i].number, 0 };
-            std::string_view rest = m_lines[i].text;
-            while (!rest.empty()) {
-                const std::size_t stop = rest.find_first_of(" \t,");
-                const std::string_view token = rest.substr(0, stop);
-                rest = stop == std::string_view::npos ? std::string_view() : rest.substr(stop + 1);
-                if (token.empty())
-                    continue;
-                std::size_t digits = 0;
-                while (digits < token.size() && token[digits] >= '0' && token[digits] <= '9')
-                    ++digits;
-                const std::optional<long long> length
-                    = ParseDecimal(token.substr(0, digits), 1'000'000'000);
-                if (!length || token.size() > digits + 1)
-                    m_draft.Fail(line.at, "\"" + std::string(token) + "\" is not a block");
-                if (*length == 0)
-                    m_draft.Fail(line.at, "a count of 0");
-                if (*length > EXCHANGE_SIDE_MAX)
-                    m_draft.Fail(line.at,
-                        "a count of " + std::to_string(*length) + " is over "
-                            + std::to_string(EXCHANGE_SIDE_MAX));
-                const char inchar = token.size() > digits ? token[digits] : '1';
-                line.clues.push_back(
-                    Clue { static_cast<std::int32_t>(*length), ColorIndex(inchar, line.at) });
-                if (line.clues.size() > static_cast<std::size_t>(EXCHANGE_SIDE_MAX))
-                    m_draft.Fail(line.at, "more clues than a line can hold");
-            }
-            lines.push_back(std::move(line));
-        }
+        for (std::size_t i = first; i < end; ++i)
+            lines.push_back(
+                ReadClueLine(m_lines[i].text, { m_lines[i].number, 0 }, m_draft, "block",
+                    [this](char inchar, SourcePosition at) { return ColorIndex(inchar, at); }));
         return lines;
     }
 

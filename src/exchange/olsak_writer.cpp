@@ -1,5 +1,4 @@
 #include "exchange/color_names.h"
-#include "exchange/exchange_error.h"
 #include "exchange/goal_symbols.h"
 #include "exchange/olsak_format.h"
 
@@ -7,11 +6,7 @@ std::string WriteOlsakPuzzle(const ExchangePuzzle &source)
 {
     const Puzzle &p = source.puzzle;
     // A one-colour puzzle is written as the default colour '1', its blocks as plain numbers.
-    const std::string_view pool = p.colors.size() == 1 ? std::string_view("1") : SYMBOL_POOL;
-    if (p.colors.size() > pool.size())
-        throw ExchangeError("Olsak .g: " + std::to_string(p.colors.size())
-            + " colours are more than the format's " + std::to_string(pool.size())
-            + " colour characters");
+    const std::string_view pool = ColorSymbols(p.colors.size(), "1", "Olsak .g");
     const std::vector<std::string> names = NameColors(p.colors, source.colorNames);
     std::string out;
     if (!source.title.empty()) {

@@ -6,6 +6,7 @@
 #include <random>
 #include <thread>
 
+#include "grid_solves.h"
 #include "platform/manual_reset_event.h"
 #include "shared_puzzle_files.h"
 #include "solver/check_engine.h"
@@ -13,20 +14,6 @@
 #include "solver/random_picture.h"
 
 namespace {
-
-// True when the grid shows the puzzle's clues and keeps its decided cells.
-bool Solves(const Puzzle &puzzle, const std::vector<std::int16_t> &grid)
-{
-    Puzzle filled = puzzle;
-    for (std::size_t cell = 0; cell < grid.size(); ++cell) {
-        const int given = LoadCellCode(puzzle.cells[cell]);
-        if (given != CELL_UNDECIDED && given != grid[cell])
-            return false;
-        StoreCellCode(filled.cells[cell], grid[cell]);
-    }
-    DeriveClues(filled);
-    return filled.lines == puzzle.lines;
-}
 
 std::vector<std::string> Rows(const std::vector<std::int16_t> &grid, int width)
 {

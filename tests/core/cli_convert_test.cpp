@@ -3,13 +3,11 @@
 // text work never loads Qt.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
-#include <sys/wait.h>
 
+#include "cli_process.h"
 #include "exchange/puzzle_exchange.h"
 #include "shared_puzzle_files.h"
 
@@ -17,54 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult
-{
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class CliConvert : public ::testing::Test
+class CliConvert : public CliProcessTest
 {
 protected:
-    void SetUp() override
-    {
-        char tmpl[] = "/tmp/kelmora-cli-convert-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        m_dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    std::string Path(const std::string &name) const { return (m_dir / name).string(); }
-
-    // The arguments are paths and words made by the tests, quoted for the shell.
-    RunResult Run(const std::vector<std::string> &args, const std::string &environment = "")
-    {
-        std::string command = environment + " '" + KELMORA_CLI + "'";
-        for (const std::string &arg : args)
-            command += " '" + arg + "'";
-        command += " >'" + Path("stdout") + "' 2>'" + Path("stderr") + "'";
-        const int status = std::system(command.c_str());
-        RunResult result;
-        if (status != -1 && WIFEXITED(status))
-            result.exitCode = WEXITSTATUS(status);
-        result.out = Slurp(m_dir / "stdout");
-        result.err = Slurp(m_dir / "stderr");
-        return result;
-    }
-
     static bool HaveImaging()
     {
         return fs::exists(fs::path(KELMORA_CLI).parent_path() / "kelmora_imaging.so");
     }
-
-    fs::path m_dir;
 };
 
 std::string Data(const std::string &name)
@@ -94,14 +51,14 @@ TEST_F(CliConvert, TextFormatsNeverLoadQt)
             { "convert", Data("webpbn-1.non"), Path("a.svg") },
             { "solve", Data("webpbn-1.xml") } }) {
         SCOPED_TRACE(args[0] + " " + args[1]);
-        const RunResult r = Run(args, "LD_DEBUG=libs");
+        const CliResult r = RunCli(args, "LD_DEBUG=libs");
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.err.find("libQt6"), std::string::npos);
     }
     if (!HaveImaging())
         GTEST_SKIP() << "the imaging module is not built";
-    const RunResult image
-        = Run({ "convert", Data("webpbn-1.xml"), Path("a.png") }, "LD_DEBUG=libs");
+    const CliResult image
+        = RunCli({ "convert", Data("webpbn-1.xml"), Path("a.png") }, "LD_DEBUG=libs");
     EXPECT_EQ(image.exitCode, 0);
     EXPECT_NE(image.err.find("libQt6Gui"), std::string::npos) << "the check above can see Qt";
 }
@@ -124,10 +81,11 @@ TEST_F(CliConvert, PicturesComeBackAsTheSameCells)
         for (const std::string format : { "png", "bmp" }) {
             SCOPED_TRACE(format + " block " + block);
             const std::string image = Path("picture." + format);
-            ASSERT_EQ(Run({ "convert", "--picture", "--block", block, Path("kolobok.kmr"), image })
-                          .exitCode,
+            ASSERT_EQ(
+                RunCli({ "convert", "--picture", "--block", block, Path("kolobok.kmr"), image })
+                    .exitCode,
                 0);
-            const RunResult r = Run({ "convert", "--block", block, image, Path("back.kmr") });
+            const CliResult r = RunCli({ "convert", "--block", block, image, Path("back.kmr") });
             ASSERT_EQ(r.exitCode, 0) << r.err;
             const ExchangePuzzle back = ImportPuzzle(Path("back.kmr"), {}, nullptr);
             EXPECT_EQ(CellColors(back.puzzle), CellColors(solved));
@@ -172,9 +130,9 @@ TEST_F(CliConvert, ImagesIn)
         args.insert(args.end(), c.args.begin(), c.args.end());
         args.push_back(c.in);
         args.push_back(Path("out.kmr"));
-        const RunResult r = Run(args);
+        const CliResult r = RunCli(args);
         EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
-        const std::string seen = c.exitCode == 0 ? Run({ "info", Path("out.kmr") }).out : r.err;
+        const std::string seen = c.exitCode == 0 ? RunCli({ "info", Path("out.kmr") }).out : r.err;
         EXPECT_EQ(seen.substr(0, c.expected.size()), c.expected);
     }
 }
@@ -207,10 +165,10 @@ TEST_F(CliConvert, ExportsOfEveryKind)
         args.insert(args.end(), c.extra.begin(), c.extra.end());
         args.push_back(rose);
         args.push_back(Path(c.file));
-        const RunResult r = Run(args);
+        const CliResult r = RunCli(args);
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.err, "");
-        EXPECT_EQ(Slurp(m_dir / c.file).substr(0, c.magic.size()), c.magic);
+        EXPECT_EQ(FileText(m_dir / c.file).substr(0, c.magic.size()), c.magic);
         EXPECT_FALSE(fs::exists(Path(std::string(c.file) + ".part")));
     }
 }
@@ -218,17 +176,18 @@ TEST_F(CliConvert, ExportsOfEveryKind)
 TEST_F(CliConvert, BadFilesAndMisuse)
 {
     std::ofstream(Path("bad.non")) << "width 2\nheight 1\nrows\n3\ncolumns\n1\n1\n";
-    const RunResult bad = Run({ "convert", Path("bad.non"), Path("out.kmr") });
+    const CliResult bad = RunCli({ "convert", Path("bad.non"), Path("out.kmr") });
     EXPECT_EQ(bad.exitCode, 3);
     EXPECT_EQ(bad.err, ".non, line 4: row 1: the clues need 3 cells but the line has 2\n");
     EXPECT_FALSE(fs::exists(Path("out.kmr")));
-    EXPECT_EQ(Run({ "info", Path("bad.non") }).exitCode, 3);
-    EXPECT_EQ(Run({ "solve", Path("bad.non") }).exitCode, 3);
+    EXPECT_EQ(RunCli({ "info", Path("bad.non") }).exitCode, 3);
+    EXPECT_EQ(RunCli({ "solve", Path("bad.non") }).exitCode, 3);
 
-    const RunResult index = Run({ "convert", "--index", "2", Data("webpbn-1.xml"), Path("o.kmr") });
+    const CliResult index
+        = RunCli({ "convert", "--index", "2", Data("webpbn-1.xml"), Path("o.kmr") });
     EXPECT_EQ(index.exitCode, 3);
     EXPECT_EQ(index.err, "webpbn XML: there is no puzzle 2; the set holds 1\n");
-    const RunResult unknown = Run({ "convert", Data("webpbn-1.xml"), Path("o.unknown") });
+    const CliResult unknown = RunCli({ "convert", Data("webpbn-1.xml"), Path("o.unknown") });
     EXPECT_EQ(unknown.exitCode, 3);
     EXPECT_NE(unknown.err.find("no known format"), std::string::npos);
     for (const std::vector<std::string> &args :
@@ -236,7 +195,7 @@ TEST_F(CliConvert, BadFilesAndMisuse)
             { "convert", "--to", "jpeg", Data("rose.g"), Path("x") },
             { "convert", "--block", "0", "a", "b" },
             { "convert", "--max-colours", "x", "a", "b" } }) {
-        const RunResult r = Run(args);
+        const CliResult r = RunCli(args);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_EQ(r.err.rfind("usage: kelmora-cli ", 0), 0u) << r.err;
     }

@@ -2,38 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
-#include <sys/wait.h>
 
+#include "cli_process.h"
 #include "model/puzzle_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult
-{
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-class CliInfo : public ::testing::Test
+class CliInfo : public CliProcessTest
 {
 protected:
-    void SetUp() override
-    {
-        char tmpl[] = "/tmp/kelmora-cli-info-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        m_dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     fs::path WriteFile(const char *name, const std::vector<std::uint8_t> &bytes)
     {
         const fs::path path = m_dir / name;
@@ -42,31 +25,6 @@ protected:
                 static_cast<std::streamsize>(bytes.size()));
         return path;
     }
-
-    static std::string Slurp(const fs::path &path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-    // The arguments are paths and words made by the tests, quoted for the shell.
-    RunResult Run(const std::vector<std::string> &args)
-    {
-        std::string command = std::string("'") + KELMORA_CLI + "'";
-        for (const std::string &arg : args)
-            command += " '" + arg + "'";
-        command
-            += " >'" + (m_dir / "stdout").string() + "' 2>'" + (m_dir / "stderr").string() + "'";
-        const int status = std::system(command.c_str());
-        RunResult result;
-        if (status != -1 && WIFEXITED(status))
-            result.exitCode = WEXITSTATUS(status);
-        result.out = Slurp(m_dir / "stdout");
-        result.err = Slurp(m_dir / "stderr");
-        return result;
-    }
-
-    fs::path m_dir;
 };
 
 Puzzle SmallPuzzle()
@@ -84,7 +42,7 @@ Puzzle SmallPuzzle()
 TEST_F(CliInfo, PrintsThePuzzle)
 {
     const fs::path file = WriteFile("small.kmr", StorePuzzle(SmallPuzzle()));
-    const RunResult r = Run({ "info", file.string() });
+    const CliResult r = RunCli({ "info", file.string() });
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out,
@@ -110,7 +68,7 @@ TEST_F(CliInfo, CellCharactersForManyColours)
     for (auto [x, code] :
         { std::pair { 0, 9 }, { 1, 10 }, { 2, 35 }, { 3, 36 }, { 4, 39 }, { 5, -1 } })
         p.SetCell(x, 0, code);
-    const RunResult r = Run({ "info", WriteFile("many.kmr", StorePuzzle(p)).string() });
+    const CliResult r = RunCli({ "info", WriteFile("many.kmr", StorePuzzle(p)).string() });
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("color 39 #010203\n"), std::string::npos);
     EXPECT_NE(r.out.find("row 0:\ngrid\n9az##.\n"), std::string::npos) << r.out;
@@ -118,7 +76,7 @@ TEST_F(CliInfo, CellCharactersForManyColours)
 
 TEST_F(CliInfo, EmptyFileIsTheEmptyPuzzle)
 {
-    const RunResult r = Run({ "info", WriteFile("empty.kmr", {}).string() });
+    const CliResult r = RunCli({ "info", WriteFile("empty.kmr", {}).string() });
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "size 0 0\ncolors 0\ngrid\n");
 }
@@ -147,7 +105,7 @@ TEST_F(CliInfo, UnreadableFiles)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const RunResult r = Run({ "info", c.path });
+        const CliResult r = RunCli({ "info", c.path });
         EXPECT_EQ(r.exitCode, 3);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, c.message + "\n");
@@ -160,7 +118,7 @@ TEST_F(CliInfo, Misuse)
     const std::vector<std::string> cases[]
         = { {}, { "inform", file }, { "info" }, { "info", file, file } };
     for (const auto &args : cases) {
-        const RunResult r = Run(args);
+        const CliResult r = RunCli(args);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err.rfind("usage: kelmora-cli ", 0), 0u) << r.err;
@@ -183,7 +141,7 @@ TEST_F(CliInfo, HelpAndVersion)
         { { "info", "-h" }, "usage: kelmora-cli info FILE\n" },
     };
     for (const auto &c : cases) {
-        const RunResult r = Run(c.args);
+        const CliResult r = RunCli(c.args);
         EXPECT_EQ(r.exitCode, 0) << c.args[0];
         EXPECT_EQ(r.out.rfind(c.start, 0), 0u) << r.out;
         EXPECT_EQ(r.err, "");

@@ -1,14 +1,11 @@
 // Runs `kelmora-cli solve` as a separate process on small puzzle files.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
+#include "cli_process.h"
 #include "model/puzzle_file_io.h"
 #include "solver_fixtures.h"
 
@@ -16,24 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-class CliSolve : public testing::Test
+class CliSolve : public CliProcessTest
 {
 protected:
-    void SetUp() override
-    {
-        char name[] = "/tmp/kelmora-solve-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        m_dir = name;
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     std::string Save(const char *name, const Puzzle &puzzle)
     {
         const std::string path = (m_dir / name).string();
@@ -41,28 +23,12 @@ protected:
         return path;
     }
 
-    static std::string Contents(const fs::path &path)
+    CliResult Solve(const std::vector<std::string> &args) const
     {
-        std::ifstream in(path, std::ios::binary);
-        return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+        std::vector<std::string> command = { "solve" };
+        command.insert(command.end(), args.begin(), args.end());
+        return RunCli(command);
     }
-
-    // Every argument comes from the test itself; each is quoted for the shell.
-    Outcome Solve(const std::vector<std::string> &args)
-    {
-        std::string command = std::string("'") + KELMORA_CLI + "' solve";
-        for (const std::string &arg : args)
-            command += " '" + arg + "'";
-        command += " >'" + (m_dir / "out").string() + "' 2>'" + (m_dir / "err").string() + "'";
-        const int status = std::system(command.c_str());
-        Outcome outcome;
-        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        outcome.out = Contents(m_dir / "out");
-        outcome.err = Contents(m_dir / "err");
-        return outcome;
-    }
-
-    fs::path m_dir;
 };
 
 // Columns "1A 1B" and "1B", rows "1A 1B" and "1B": phase 1 decides three cells, phase 2 the
@@ -74,8 +40,8 @@ Puzzle TwoByTwo()
 
 TEST_F(CliSolve, PrintsTheEndOfTheChainAndTracesEveryNotification)
 {
-    const Outcome outcome = Solve({ "--trace", Save("small.kmr", TwoByTwo()) });
-    EXPECT_EQ(outcome.status, 0);
+    const CliResult outcome = Solve({ "--trace", Save("small.kmr", TwoByTwo()) });
+    EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(outcome.out,
         "result 2\nphase 2\nmessage 全て完了 我が解析力の前に敵なし！\n"
         "grid\n01\n1.\n");
@@ -117,9 +83,9 @@ TEST_F(CliSolve, ResultsMessagesAndExitStatus)
     for (const Case &c : cases) {
         std::vector<std::string> args = c.options;
         args.push_back(Save("case.kmr", c.puzzle));
-        const Outcome outcome = Solve(args);
+        const CliResult outcome = Solve(args);
         EXPECT_EQ(outcome.out, c.out) << c.name;
-        EXPECT_EQ(outcome.status, c.status) << c.name;
+        EXPECT_EQ(outcome.exitCode, c.status) << c.name;
         EXPECT_EQ(outcome.err, "") << c.name;
     }
 }
@@ -128,18 +94,19 @@ TEST_F(CliSolve, SearchAnnouncesPhaseFive)
 {
     // A puzzle of several solutions: no single trial of phase 4 completes it, so the search
     // goes on to phase 5, and the window shows that phase when the result arrives.
-    const Outcome outcome = Solve({ "--trace", std::string(KELMORA_PUZZLES_DIR) + "/viceres.kmr" });
+    const CliResult outcome
+        = Solve({ "--trace", std::string(KELMORA_PUZZLES_DIR) + "/viceres.kmr" });
     EXPECT_EQ(outcome.out.substr(0, outcome.out.find("grid")),
         "result 2\nphase 5\nmessage 全て完了 我が解析力の前に敵なし！\n");
     EXPECT_NE(outcome.err.find("send PHASE_CHANGED 5\n"), std::string::npos);
-    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.exitCode, 0);
 }
 
 TEST_F(CliSolve, WritesTheSolvedPuzzle)
 {
     const std::string out = (m_dir / "solved.kmr").string();
-    const Outcome outcome = Solve({ "--output", out, Save("small.kmr", TwoByTwo()) });
-    ASSERT_EQ(outcome.status, 0);
+    const CliResult outcome = Solve({ "--output", out, Save("small.kmr", TwoByTwo()) });
+    ASSERT_EQ(outcome.exitCode, 0);
     Puzzle solved;
     ASSERT_EQ(LoadPuzzleFile(out, solved), LoadError::None);
     EXPECT_EQ(solved, PuzzleOfPicture({ "AB", "B." }, 2, {}));
@@ -158,13 +125,13 @@ TEST_F(CliSolve, UsageAndFileErrors)
         { file, file },
     };
     for (const auto &args : misuse) {
-        const Outcome outcome = Solve(args);
-        EXPECT_EQ(outcome.status, 2) << (args.empty() ? "" : args.back());
+        const CliResult outcome = Solve(args);
+        EXPECT_EQ(outcome.exitCode, 2) << (args.empty() ? "" : args.back());
         EXPECT_EQ(outcome.out, "");
         EXPECT_NE(outcome.err, "");
     }
-    const Outcome missing = Solve({ (m_dir / "missing.kmr").string() });
-    EXPECT_EQ(missing.status, 3);
+    const CliResult missing = Solve({ (m_dir / "missing.kmr").string() });
+    EXPECT_EQ(missing.exitCode, 3);
     EXPECT_EQ(missing.out, "");
     EXPECT_NE(missing.err, "");
 }

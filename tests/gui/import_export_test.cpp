@@ -127,6 +127,16 @@ void EditOneCell(CKelmoraDoc &doc)
     doc.ApplyEdit(change, QStringLiteral("edit"));
 }
 
+// A new document saved at `path` and changed by one step after: it has a file and is modified.
+// False when it could not be opened or saved.
+bool OpenSavedAndEdited(CKelmoraDoc &doc, const QString &path)
+{
+    if (!doc.OpenNewDocument() || !doc.DoSave(path))
+        return false;
+    EditOneCell(doc);
+    return true;
+}
+
 } // namespace
 
 class ImportExportTest : public QObject
@@ -221,10 +231,8 @@ private slots:
 
         MessageBoxRecorder boxes;
         CKelmoraDoc doc;
-        QVERIFY(doc.OpenNewDocument());
         const QString saved = m_dir->filePath(QStringLiteral("mine.kmr"));
-        QVERIFY(doc.DoSave(saved));
-        EditOneCell(doc);
+        QVERIFY(OpenSavedAndEdited(doc, saved));
         const Puzzle before = doc.GetPuzzle();
 
         QCOMPARE(ImportPuzzleFile(doc, path), ImportOutcome::Failed);
@@ -258,10 +266,8 @@ private slots:
         MessageBoxRecorder boxes;
         boxes.answers = { answer };
         CKelmoraDoc doc;
-        QVERIFY(doc.OpenNewDocument());
         const QString saved = m_dir->filePath(QStringLiteral("mine.kmr"));
-        QVERIFY(doc.DoSave(saved));
-        EditOneCell(doc);
+        QVERIFY(OpenSavedAndEdited(doc, saved));
         const Puzzle before = doc.GetPuzzle();
 
         QCOMPARE(ImportPuzzleFile(doc, path),

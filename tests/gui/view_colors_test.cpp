@@ -68,6 +68,14 @@ Puzzle BuildThreeColourPuzzle()
     return p;
 }
 
+// Starts the view on the three-colour puzzle with `current` as the current colour.
+void StartOnThreeColours(ViewFixture &f, int current)
+{
+    f.doc.SetPuzzle(BuildThreeColourPuzzle());
+    f.Start();
+    f.view.SetCurrentColor(current);
+}
+
 } // namespace
 
 class ViewColorsTest : public QObject
@@ -93,9 +101,7 @@ private slots:
         QFETCH(int, current);
         QFETCH(int, currentAfter);
         ViewFixture f;
-        f.doc.SetPuzzle(BuildThreeColourPuzzle());
-        f.Start();
-        f.view.SetCurrentColor(current);
+        StartOnThreeColours(f, current);
         MessageLog log({ IDOK, IDOK });
         std::vector<ColorEntry> offered;
         ModalAnswer<CUsedColorsDlg> answer([&](CUsedColorsDlg &dlg) {
@@ -161,9 +167,7 @@ private slots:
     void addAndChangeAreReplayed()
     {
         ViewFixture f;
-        f.doc.SetPuzzle(BuildThreeColourPuzzle());
-        f.Start();
-        f.view.SetCurrentColor(2);
+        StartOnThreeColours(f, 2);
         MessageLog log;
         ModalAnswer<CUsedColorsDlg> answer([&](CUsedColorsDlg &dlg) {
             RunEditor(dlg, "IDC_ADD_COLOR", 0, 4, 0); // green, entry 3
@@ -189,9 +193,7 @@ private slots:
     void cancelChangesNothing()
     {
         ViewFixture f;
-        f.doc.SetPuzzle(BuildThreeColourPuzzle());
-        f.Start();
-        f.view.SetCurrentColor(2);
+        StartOnThreeColours(f, 2);
         MessageLog log;
         ModalAnswer<CUsedColorsDlg> answer([&](CUsedColorsDlg &dlg) {
             SelectEntry(dlg, 0);

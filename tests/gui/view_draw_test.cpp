@@ -54,6 +54,26 @@ QImage Render(CKelmoraView &view)
     return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Starts the view on `puzzle` at `size` pixels a cell, without the highlight frame, and
+// renders it.
+QImage RenderAtSize(ViewFixture &f, const Puzzle &puzzle, int size)
+{
+    f.doc.SetPuzzle(puzzle);
+    f.Start();
+    f.view.SetCellSize({ size, size });
+    f.view.UpdateLayout();
+    f.view.SetHighlight({}, false);
+    return Render(f.view);
+}
+
+// One row a cell size, from 8 to 32 pixels in steps of 4.
+void AddCellSizeRows()
+{
+    QTest::addColumn<int>("size");
+    for (int s = 8; s <= 32; s += 4)
+        QTest::newRow(qPrintable(QString::number(s))) << s;
+}
+
 bool Near(QRgb a, QRgb b, int tolerance)
 {
     return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
@@ -191,12 +211,7 @@ private slots:
         QFETCH(QRgb, fill);
         QFETCH(QRgb, text);
         ViewFixture f(QSize(600, 400));
-        f.doc.SetPuzzle(BuildDrawingPuzzle());
-        f.Start();
-        f.view.SetCellSize({ 32, 32 });
-        f.view.UpdateLayout();
-        f.view.SetHighlight({}, false);
-        const QImage img = Render(f.view);
+        const QImage img = RenderAtSize(f, BuildDrawingPuzzle(), 32);
         // Column `color` shows its one clue in the slot next to the grid.
         const QRect cell = CellPixels(L + color, T - 1, 32);
         QCOMPARE(img.pixel(cell.left() + 1, cell.bottom()), filled ? fill : WHITE);
@@ -209,12 +224,7 @@ private slots:
     void clueNumbersCentredAtTheTopAndClipped()
     {
         ViewFixture f(QSize(600, 400));
-        f.doc.SetPuzzle(BuildDrawingPuzzle());
-        f.Start();
-        f.view.SetCellSize({ 32, 32 });
-        f.view.UpdateLayout();
-        f.view.SetHighlight({}, false);
-        const QImage img = Render(f.view);
+        const QImage img = RenderAtSize(f, BuildDrawingPuzzle(), 32);
         // One and two digits: centred horizontally, in the upper part of the cell.
         for (const QRect &cell : { CellPixels(L + 2, T - 1, 32), CellPixels(2, T, 32) }) {
             const QRect ink = InkBox(img, cell, img.pixel(cell.left() + 1, cell.bottom()));
@@ -231,12 +241,7 @@ private slots:
         QCOMPARE(CountNear(img, CellPixels(L - 2, T + 1, 32), WHITE, 0), 31 * 31);
     }
 
-    void numbersKeepClearOfTheirCellLines_data()
-    {
-        QTest::addColumn<int>("size");
-        for (int s = 8; s <= 32; s += 4)
-            QTest::newRow(qPrintable(QString::number(s))) << s;
-    }
+    void numbersKeepClearOfTheirCellLines_data() { AddCellSizeRows(); }
     void numbersKeepClearOfTheirCellLines()
     {
         // Neighbouring numbers of 1 to 5 digits in both clue areas, black on white: each one's
@@ -244,12 +249,7 @@ private slots:
         // run together, and none is cut (its ink is as wide as the number drawn on its own).
         QFETCH(int, size);
         ViewFixture f(QSize(600, 400));
-        f.doc.SetPuzzle(BuildNumbersPuzzle());
-        f.Start();
-        f.view.SetCellSize({ size, size });
-        f.view.UpdateLayout();
-        f.view.SetHighlight({}, false);
-        const QImage img = Render(f.view);
+        const QImage img = RenderAtSize(f, BuildNumbersPuzzle(), size);
         const ViewDrawTools tools(f.doc.GetPuzzle(), { size, size }, nullptr);
         int checked = 0;
         for (const auto &[cellX, cellY, number] : NumberSlots(f.doc.GetPuzzle())) {
@@ -277,24 +277,14 @@ private slots:
         QCOMPARE(checked, 22);
     }
 
-    void singleDigitsAreDrawnAsBefore_data()
-    {
-        QTest::addColumn<int>("size");
-        for (int s = 8; s <= 32; s += 4)
-            QTest::newRow(qPrintable(QString::number(s))) << s;
-    }
+    void singleDigitsAreDrawnAsBefore_data() { AddCellSizeRows(); }
     void singleDigitsAreDrawnAsBefore()
     {
         // A single digit keeps the plain clue font, centred at the top of its cell exactly as
         // a text drawn into the cell's rectangle.
         QFETCH(int, size);
         ViewFixture f(QSize(600, 400));
-        f.doc.SetPuzzle(BuildNumbersPuzzle());
-        f.Start();
-        f.view.SetCellSize({ size, size });
-        f.view.UpdateLayout();
-        f.view.SetHighlight({}, false);
-        const QImage img = Render(f.view);
+        const QImage img = RenderAtSize(f, BuildNumbersPuzzle(), size);
         int checked = 0;
         for (const auto &[cellX, cellY, number] : NumberSlots(f.doc.GetPuzzle())) {
             if (number > 9)
@@ -319,12 +309,7 @@ private slots:
         QCOMPARE(checked, 12);
     }
 
-    void clueFontIsTheJapaneseGothicSizedToTheCell_data()
-    {
-        QTest::addColumn<int>("size");
-        for (int s = 8; s <= 32; s += 4)
-            QTest::newRow(qPrintable(QString::number(s))) << s;
-    }
+    void clueFontIsTheJapaneseGothicSizedToTheCell_data() { AddCellSizeRows(); }
     void clueFontIsTheJapaneseGothicSizedToTheCell()
     {
         QFETCH(int, size);
@@ -397,12 +382,7 @@ private slots:
         QFETCH(int, inset);
         QFETCH(int, mark);
         ViewFixture f(QSize(600, 400));
-        f.doc.SetPuzzle(BuildDrawingPuzzle());
-        f.Start();
-        f.view.SetCellSize({ size, size });
-        f.view.UpdateLayout();
-        f.view.SetHighlight({}, false);
-        const QImage img = Render(f.view);
+        const QImage img = RenderAtSize(f, BuildDrawingPuzzle(), size);
         // Undecided cell (5, 2) of the grid.
         const QRect cell = CellPixels(L + 5, T + 2, size);
         const QRect ink = InkBox(img, cell, WHITE);

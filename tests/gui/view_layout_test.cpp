@@ -34,6 +34,21 @@ Puzzle BuildShape(Shape shape)
     return p;
 }
 
+// The zoom commands of a view, bound to actions of their own.
+struct ZoomActions
+{
+    CCommandTable table;
+    QAction zoomIn;
+    QAction zoomOut;
+
+    explicit ZoomActions(CKelmoraView &view)
+    {
+        table.AddAction(ID_ZOOM_IN, &zoomIn);
+        table.AddAction(ID_ZOOM_OUT, &zoomOut);
+        view.BindCommands(table);
+    }
+};
+
 } // namespace
 
 class ViewLayoutTest : public QObject
@@ -279,11 +294,7 @@ private slots:
         ViewFixture f(QSize(40, 40));
         f.doc.SetPuzzle(BuildUnevenPuzzle());
         f.Start();
-        CCommandTable table;
-        QAction zoomIn, zoomOut;
-        table.AddAction(ID_ZOOM_IN, &zoomIn);
-        table.AddAction(ID_ZOOM_OUT, &zoomOut);
-        f.view.BindCommands(table);
+        ZoomActions zoom(f.view);
         f.view.SetCellSize({ start, start });
         f.view.UpdateLayout();
         f.view.ScrollToPosition({ 10, 5 });
@@ -303,9 +314,9 @@ private slots:
         f.view.OnUpdateZoomOut(out);
         QCOMPARE(in.m_bEnabled, inEnabled);
         QCOMPARE(out.m_bEnabled, outEnabled);
-        table.UpdateAll();
-        QCOMPARE(zoomIn.isEnabled(), inEnabled);
-        QCOMPARE(zoomOut.isEnabled(), outEnabled);
+        zoom.table.UpdateAll();
+        QCOMPARE(zoom.zoomIn.isEnabled(), inEnabled);
+        QCOMPARE(zoom.zoomOut.isEnabled(), outEnabled);
     }
 
     void zoomThroughCommandsWalksAllSizes()
@@ -313,20 +324,16 @@ private slots:
         ViewFixture f;
         f.doc.SetPuzzle(BuildUnevenPuzzle());
         f.Start();
-        CCommandTable table;
-        QAction zoomIn, zoomOut;
-        table.AddAction(ID_ZOOM_IN, &zoomIn);
-        table.AddAction(ID_ZOOM_OUT, &zoomOut);
-        f.view.BindCommands(table);
-        while (zoomOut.isEnabled())
-            zoomOut.trigger();
+        ZoomActions zoom(f.view);
+        while (zoom.zoomOut.isEnabled())
+            zoom.zoomOut.trigger();
         QList<int> sizes { f.view.CellSize().cx };
-        while (zoomIn.isEnabled()) {
-            zoomIn.trigger();
+        while (zoom.zoomIn.isEnabled()) {
+            zoom.zoomIn.trigger();
             sizes.append(f.view.CellSize().cx);
         }
         QCOMPARE(sizes, (QList<int> { 8, 12, 16, 20, 24, 28, 32 }));
-        QVERIFY(!table.Execute(ID_ZOOM_IN));
+        QVERIFY(!zoom.table.Execute(ID_ZOOM_IN));
         QCOMPARE(f.view.CellSize().cx, 32);
     }
 

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 #include "app/main_frame.h"
 #include "ui/printer_settings.h"
@@ -54,6 +55,32 @@ void OnNextModal(std::function<void(QWidget *)> action)
     });
 }
 
+// A document in a main frame with its view, started on `puzzle`: with a frame the screen maps
+// colours through its palette, and printing goes through the frame's printer settings.
+struct FramedView
+{
+    CKelmoraDoc doc;
+    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<CKelmoraView> view;
+
+    explicit FramedView(Puzzle puzzle)
+    {
+        doc.SetFirstStart(false);
+        doc.SetPuzzle(std::move(puzzle));
+        frame = std::make_unique<CMainFrame>(&doc);
+        view = std::make_unique<CKelmoraView>(&doc, frame.get());
+        view->OnInitialUpdate();
+    }
+
+    // Sets the frame's printer to write PDF, and returns it.
+    QPrinter &PrintToPdf()
+    {
+        QPrinter &printer = frame->PrinterSettings().Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        return printer;
+    }
+};
+
 } // namespace
 
 class ViewPrintTest : public QObject
@@ -66,12 +93,15 @@ private slots:
     void printToPdfGivesOnePage_data()
     {
         QTest::addColumn<int>("size");
-        QTest::newRow("small") << 3;
-        QTest::newRow("larger than the paper") << 100;
+        QTest::addColumn<int>("resolution");
+        QTest::newRow("small") << 3 << int(QPrinter::HighResolution);
+        QTest::newRow("larger than the paper") << 100 << int(QPrinter::HighResolution);
+        QTest::newRow("empty puzzle") << 0 << int(QPrinter::ScreenResolution);
     }
     void printToPdfGivesOnePage()
     {
         QFETCH(int, size);
+        QFETCH(int, resolution);
         ViewFixture f;
         std::vector<ClueLine> lines(
             static_cast<std::size_t>(2 * size), ClueLine { { 1, 0 }, { 1, 0 } });
@@ -79,21 +109,7 @@ private slots:
         f.Start();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("page.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        QVERIFY(f.view.PrintPuzzle(printer));
-        QCOMPARE(PdfPageCount(path), 1);
-    }
-
-    void printingAnEmptyPuzzleStillGivesAPage()
-    {
-        ViewFixture f;
-        f.doc.SetPuzzle(BuildPuzzle(0, 0, {}, { 0 }));
-        f.Start();
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("empty.pdf"));
-        QPrinter printer;
+        QPrinter printer(static_cast<QPrinter::PrinterMode>(resolution));
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         QVERIFY(f.view.PrintPuzzle(printer));
@@ -125,19 +141,14 @@ private slots:
     {
         QFETCH(QPoint, pixel);
         QFETCH(QRgb, colour);
-        CKelmoraDoc doc;
-        doc.SetFirstStart(false);
-        doc.SetPuzzle(BuildPaperPuzzle());
         // With a frame, so the screen would map colours through its palette; paper does not.
-        CMainFrame frame(&doc);
-        CKelmoraView view(&doc, &frame);
-        view.OnInitialUpdate();
-        view.SetHighlight({ 2, 2, 3, 3 }, false);
+        FramedView framed(BuildPaperPuzzle());
+        framed.view->SetHighlight({ 2, 2, 3, 3 }, false);
         QImage page(600, 600, QImage::Format_RGB32);
         page.fill(Qt::white);
         {
             QPainter painter(&page);
-            view.DrawPaperPage(painter, QSizeF(60, 60));
+            framed.view->DrawPaperPage(painter, QSizeF(60, 60));
         }
         QCOMPARE(page.pixel(pixel), colour);
     }
@@ -198,16 +209,9 @@ private slots:
         QFETCH(int, size);
         QFETCH(QString, note);
         std::vector<ClueLine> lines(static_cast<std::size_t>(2 * size), ClueLine { { 1, 0 } });
-        CKelmoraDoc doc;
-        doc.SetFirstStart(false);
-        doc.SetPuzzle(BuildPuzzle(size, 10, lines, { 0 }));
-        CMainFrame frame(&doc);
-        CKelmoraView view(&doc, &frame);
-        view.OnInitialUpdate();
-        QPrinter &printer = frame.PrinterSettings().Printer();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-            QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        FramedView framed(BuildPuzzle(size, 10, lines, { 0 }));
+        framed.PrintToPdf().setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+            QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
         QString title;
         OnNextModal([&](QWidget *dialog) {
             auto *preview = dialog->findChild<QPrintPreviewWidget *>();
@@ -215,7 +219,7 @@ private slots:
             preview->updatePreview();
             title = dialog->windowTitle();
         });
-        view.OnFilePrintPreview();
+        framed.view->OnFilePrintPreview();
         QVERIFY2(note.isEmpty() ? !title.contains(QStringLiteral("縮小")) : title.endsWith(note),
             qPrintable(title));
     }
@@ -223,14 +227,8 @@ private slots:
     void previewKeepsItsPageCountInTheSettings()
     {
         CPrinterSettings::SetPreviewPages(0);
-        CKelmoraDoc doc;
-        doc.SetFirstStart(false);
-        doc.SetPuzzle(BuildPaperPuzzle());
-        CMainFrame frame(&doc);
-        CKelmoraView view(&doc, &frame);
-        view.OnInitialUpdate();
-        QPrinter &printer = frame.PrinterSettings().Printer();
-        printer.setOutputFormat(QPrinter::PdfFormat);
+        FramedView framed(BuildPaperPuzzle());
+        framed.PrintToPdf();
 
         // First preview: one page shown; the user switches to two.
         QPrintPreviewWidget::ViewMode seen = QPrintPreviewWidget::AllPagesView;
@@ -243,7 +241,7 @@ private slots:
             pages = preview->pageCount();
             preview->setViewMode(QPrintPreviewWidget::FacingPagesView);
         });
-        view.OnFilePrintPreview();
+        framed.view->OnFilePrintPreview();
         QCOMPARE(seen, QPrintPreviewWidget::SinglePageView);
         QCOMPARE(pages, 1);
         QCOMPARE(CPrinterSettings::PreviewPages(), 2);
@@ -262,7 +260,7 @@ private slots:
             QVERIFY(buttonChecked);
             preview->setViewMode(QPrintPreviewWidget::SinglePageView);
         });
-        view.OnFilePrintPreview();
+        framed.view->OnFilePrintPreview();
         QCOMPARE(seen, QPrintPreviewWidget::FacingPagesView);
         QCOMPARE(CPrinterSettings::PreviewPages(), 1);
     }

@@ -1,0 +1,23 @@
+// Whether a grid is a solution of a puzzle, for the tests and the fuzz target of the
+// uniqueness check.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/puzzle.h"
+#include "solver/derive_clues.h"
+
+// True when the grid shows the puzzle's clues and keeps its decided cells.
+inline bool Solves(const Puzzle &puzzle, const std::vector<std::int16_t> &grid)
+{
+    Puzzle filled = puzzle;
+    for (std::size_t cell = 0; cell < grid.size(); ++cell) {
+        const int given = LoadCellCode(puzzle.cells[cell]);
+        if (given != CELL_UNDECIDED && given != grid[cell])
+            return false;
+        StoreCellCode(filled.cells[cell], grid[cell]);
+    }
+    DeriveClues(filled);
+    return filled.lines == puzzle.lines;
+}
