@@ -48,8 +48,8 @@ case $runs in '' | *[!0-9]* | 0) usage ;; esac
 [ -x "$cli" ] || { echo "$0: $cli is not an executable" >&2; exit 2; }
 [ -d "$dir" ] || { echo "$0: no collection at $dir" >&2; exit 2; }
 
-# The slowest chain run seen so far takes about 2 s; a minute means something is wrong.
-chain_limit=60
+# The chain has no time limit of its own; it gets the same 10 s as the check.
+chain_limit=10
 check_timeout=10
 
 work=$(mktemp -d)
