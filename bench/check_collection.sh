@@ -67,9 +67,10 @@ elapsed_us() {
 }
 
 # Runs the command of MODE on FILE once and leaves its output in $work/out; prints the
-# wall time in microseconds and the exit code.
+# wall time in microseconds, the exit code and, for the check, the seconds it reports for its
+# own work (the rest of the wall time is starting, reading and printing).
 run_once() {
-    local mode=$1 file=$2 start end rc
+    local mode=$1 file=$2 start end rc engine=-
     start=$EPOCHREALTIME
     if [ "$mode" = check ]; then
         "$cli" check --json --timeout "$check_timeout" "$file" >"$work/out" 2>"$work/err"
@@ -78,7 +79,17 @@ run_once() {
     fi
     rc=$?
     end=$EPOCHREALTIME
-    echo "$(elapsed_us "$start" "$end") $rc"
+    if [ "$mode" = check ]; then
+        engine=$(sed -n 's/.*"seconds": \([0-9.]*\).*/\1/p' "$work/out")
+    fi
+    echo "$(elapsed_us "$start" "$end") $rc ${engine:--}"
+}
+
+# The median of the numbers in FILE, one a line; "-" when it holds none.
+median_of() {
+    sort -g "$1" | awk '{ v[NR] = $1 } END {
+        if (NR == 0) print "-"
+        else print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 # Verdict and grade of the last run in $work/out, from its exit code RC.
@@ -112,23 +123,24 @@ shape() {
         END { print (size == "" ? "?" : size), (colours == "" ? "?" : colours) }'
 }
 
-# Times every puzzle with MODE and writes "median_us name size colours verdict grade"
-# lines to $work/MODE.
+# Times every puzzle with MODE and writes "median_us name size colours verdict grade
+# engine_s" lines to $work/MODE.
 measure() {
-    local mode=$1 name file i median rc verdict_grade
+    local mode=$1 name file i t rc engine verdict_grade
     : >"$work/$mode"
     for name in "${puzzles[@]}"; do
         file=$dir/$name
-        read -r _ rc < <(run_once "$mode" "$file")
+        read -r _ rc _ < <(run_once "$mode" "$file")
         verdict_grade=$(describe "$mode" "$rc")
         : >"$work/times"
+        : >"$work/engine"
         for ((i = 0; i < runs; ++i)); do
-            read -r t rc < <(run_once "$mode" "$file")
+            read -r t rc engine < <(run_once "$mode" "$file")
             echo "$t" >>"$work/times"
+            [ "$engine" = - ] || echo "$engine" >>"$work/engine"
         done
-        median=$(sort -n "$work/times" | awk '{ v[NR] = $1 } END {
-            print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }')
-        echo "$median $name $(shape "$file") $verdict_grade" >>"$work/$mode"
+        echo "$(median_of "$work/times") $name $(shape "$file") $verdict_grade" \
+            "$(median_of "$work/engine")" >>"$work/$mode"
     done
 }
 
@@ -150,11 +162,12 @@ process_floor() {
 report() {
     local mode=$1 title=$2
     echo "== $title: $runs runs a puzzle, median wall time of each"
-    sort -n "$work/$mode" | awk '
-        BEGIN { printf "%-44s %-9s %7s  %-13s %-9s %10s\n", "puzzle", "size", "colours",
-                "verdict", "grade", "ms" }
-        { printf "%-44s %-9s %7s  %-13s %-9s %10.2f\n", $2, $3, $4, $5, $6, $1 / 1000 }'
-    sort -n "$work/$mode" | awk -v title="$title" '
+    sort -g "$work/$mode" | awk '
+        BEGIN { printf "%-44s %-9s %7s  %-13s %-9s %10s %10s\n", "puzzle", "size", "colours",
+                "verdict", "grade", "ms", "engine ms" }
+        { engine = ($7 == "-") ? "-" : sprintf("%.2f", $7 * 1000)
+          printf "%-44s %-9s %7s  %-13s %-9s %10.2f %10s\n", $2, $3, $4, $5, $6, $1 / 1000, engine }'
+    sort -g "$work/$mode" | awk -v title="$title" '
         { t[NR] = $1; name[NR] = $2; if ($1 > 60000) over60++; if ($1 > 500000) over500++ }
         END {
             n = NR
