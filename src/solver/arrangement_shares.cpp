@@ -12,6 +12,7 @@ void ArrangementShares::Reset(const Puzzle &puzzle, const DomainGrid &grid)
     // Each cell's sets once for its column and once for its row.
     m_counted.assign(2 * grid.CellCount() * grid.Words(), 0);
     m_valid.assign(static_cast<std::size_t>(grid.Width() + grid.Height()), 0);
+    m_total.assign(static_cast<std::size_t>(grid.Width() + grid.Height()), 0);
 }
 
 void ArrangementShares::CountLine(const Puzzle &puzzle, const DomainGrid &grid, int line)
@@ -45,6 +46,7 @@ void ArrangementShares::CountLine(const Puzzle &puzzle, const DomainGrid &grid, 
     const LineCount::Value total = words == 1
         ? m_engine.Solve(clues, WordLineDomain { m_lineBits.data(), length })
         : m_engine.Solve(clues, BitsetLineDomain { m_lineBits.data(), words, length });
+    m_total[lineIndex] = total;
     m_ways.assign(static_cast<std::size_t>(length) * m_values, 0);
     if (total != LineCount::Zero) {
         m_engine.Collect(

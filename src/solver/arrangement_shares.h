@@ -39,6 +39,14 @@ public:
         return m_share[0][at] * m_share[1][at];
     }
     int Values() const { return static_cast<int>(m_values); }
+    // A line's arrangements over its sets when last counted, saturated at 0xFFFFFFFF; lines are
+    // numbered columns first, then rows.
+    std::uint32_t Arrangements(int line) const { return m_total[static_cast<std::size_t>(line)]; }
+    // A value's share of a cell's column (isColumn) or row arrangements.
+    double LineShare(bool isColumn, std::size_t cell, int value) const
+    {
+        return m_share[isColumn ? 0 : 1][cell * m_values + static_cast<std::size_t>(value)];
+    }
 
 private:
     // Counts one line (columns, then rows) again when its sets are not those last counted.
@@ -48,6 +56,7 @@ private:
     std::vector<double> m_share[2]; // per cell, per value: from its column, from its row
     std::vector<std::uint64_t> m_counted; // per line, its sets when last counted
     std::vector<char> m_valid; // per line, whether m_counted holds them
+    std::vector<std::uint32_t> m_total; // per line, its arrangements
     LineEngine<LineCount> m_engine;
     std::vector<std::uint64_t> m_lineBits;
     std::vector<std::uint64_t> m_ways; // per position, per value

@@ -137,6 +137,7 @@ CheckResult CheckEngine::Run(const Puzzle &puzzle, const CheckOptions &options)
     case State::Halted:
         return finish(CheckVerdict::Stopped, settled);
     case State::Open:
+    case State::OverBudget:
         break;
     }
 
@@ -429,7 +430,17 @@ CheckEngine::State CheckEngine::ProbeCell(std::size_t cell, bool &changed)
     return state;
 }
 
-std::size_t CheckEngine::BranchCell() const
+std::size_t CheckEngine::BranchCell(Branching branching) const
+{
+    if (branching == Branching::FewestArrangements) {
+        const std::size_t cell = CellOfTightestLine();
+        if (cell < m_grid.CellCount())
+            return cell;
+    }
+    return LikeliestCell();
+}
+
+std::size_t CheckEngine::LikeliestCell() const
 {
     // The cell whose likeliest value stands out most from its others: the guess most likely
     // to lead to a solution, which is what a puzzle with many of them needs.
@@ -453,16 +464,72 @@ std::size_t CheckEngine::BranchCell() const
     return best;
 }
 
-void CheckEngine::RecordSolution(CheckResult &result) const
+std::size_t CheckEngine::CellOfTightestLine() const
+{
+    // The open line with the fewest arrangements (the first of equals), and on it the cell its
+    // arrangements split most evenly: either guess cuts the line's arrangements the most.
+    int tightest = -1;
+    std::uint32_t fewest = 0;
+    for (int line = 0; line < LineCount(); ++line) {
+        const std::uint32_t ways = m_shares.Arrangements(line);
+        if (ways >= 2 && (tightest < 0 || ways < fewest)) {
+            tightest = line;
+            fewest = ways;
+        }
+    }
+    std::size_t best = m_grid.CellCount();
+    if (tightest < 0)
+        return best;
+    const bool isColumn = tightest < m_width;
+    const auto index = static_cast<std::size_t>(isColumn ? tightest : tightest - m_width);
+    const int length = isColumn ? m_height : m_width;
+    const auto width = static_cast<std::size_t>(m_width);
+    double bestScore = -1;
+    for (int p = 0; p < length; ++p) {
+        const auto pos = static_cast<std::size_t>(p);
+        const std::size_t cell = isColumn ? index + pos * width : pos + index * width;
+        if (m_grid.Count(cell) < 2)
+            continue;
+        double top = 0;
+        for (int value = 0; value < m_shares.Values(); ++value)
+            top = std::max(top, m_shares.LineShare(isColumn, cell, value));
+        if (1 - top > bestScore) {
+            bestScore = 1 - top;
+            best = cell;
+        }
+    }
+    return best;
+}
+
+bool CheckEngine::RecordSolution(CheckResult &result) const
 {
     std::vector<std::int16_t> grid(m_grid.CellCount());
     for (std::size_t cell = 0; cell < grid.size(); ++cell)
         grid[cell] = static_cast<std::int16_t>(CodeOfDomainValue(m_grid.OnlyValue(cell)));
+    if (std::find(result.solutions.begin(), result.solutions.end(), grid) != result.solutions.end())
+        return false;
     result.solutions.push_back(std::move(grid));
+    return true;
 }
 
 CheckEngine::State CheckEngine::Search(CheckResult &result)
 {
+    const std::size_t root = m_grid.Mark();
+    for (std::uint64_t budget = std::max<std::uint64_t>(m_options.firstSearchBudget, 1);;
+         budget *= 2) {
+        for (const Branching branching : { Branching::Likeliest, Branching::FewestArrangements }) {
+            const State state = SearchRun(result, branching, budget);
+            m_grid.Undo(root);
+            if (state != State::OverBudget)
+                return state;
+        }
+    }
+}
+
+CheckEngine::State CheckEngine::SearchRun(
+    CheckResult &result, Branching branching, std::uint64_t budget)
+{
+    std::uint64_t backtracks = 0;
     struct Frame
     {
         std::size_t cell;
@@ -477,7 +544,7 @@ CheckEngine::State CheckEngine::Search(CheckResult &result)
         // The node is consistent and open: branch on one cell's values.
         if (!m_shares.Compute(*m_puzzle, m_grid, [this] { return StopAsked(true); }))
             return State::Halted;
-        const std::size_t cell = BranchCell();
+        const std::size_t cell = BranchCell(branching);
         Frame frame { cell, m_grid.Mark(), values.size(), values.size(), values.size() };
         for (int value = 0; value < static_cast<int>(m_grid.Words() * 64); ++value) {
             if (m_grid.Allows(cell, value))
@@ -511,11 +578,13 @@ CheckEngine::State CheckEngine::Search(CheckResult &result)
                 return state;
             if (state == State::Contradiction) {
                 ++m_counts.backtracks;
+                if (++backtracks > budget)
+                    return State::OverBudget;
                 continue;
             }
             if (state == State::Solved) {
-                RecordSolution(result);
-                if (result.solutions.size() == 2)
+                // A run after one that gave up meets that one's solutions again.
+                if (RecordSolution(result) && result.solutions.size() == 2)
                     return state;
                 continue;
             }

@@ -5,9 +5,12 @@
 //   - probing tries each value of each undecided cell with propagation, drops the values whose
 //     try contradicts and keeps, for every cell, only what all surviving tries allow; cells
 //     beside decided ones go first;
-//   - the search guesses, depth first, the value that its row's and its column's arrangements
-//     most favour over the cell's other values (ArrangementShares), likeliest value first,
-//     and goes on after the first solution until it has a second one or has tried everything;
+//   - the search guesses, depth first, likeliest value first by its row's and its column's
+//     arrangements (ArrangementShares), and goes on after the first solution until it has a
+//     second one or has tried everything. Its runs take turns between guessing the cell whose
+//     value the lines most agree on and a cell of the line with the fewest arrangements, with
+//     a growing budget of backtracks, so a puzzle that suits either way is done at about the
+//     cost of that way;
 //   - line outcomes are remembered (LineMemo): probing meets the same line sets again and again.
 // The puzzle's decided cells are givens. The same puzzle gives the same result and counts;
 // the check runs on any thread and reads nothing shared but the stop event and the puzzle.
@@ -32,7 +35,11 @@ public:
     CheckResult Run(const Puzzle &puzzle, const CheckOptions &options = {});
 
 private:
-    enum class State { Open, Solved, Contradiction, Halted };
+    enum class State { Open, Solved, Contradiction, Halted, OverBudget };
+    // How the search picks the cell to guess: the one its lines most agree on (finds solutions
+    // of loose puzzles soonest), or one on the line with the fewest arrangements (splits a
+    // tight puzzle where it matters, which proving uniqueness needs).
+    enum class Branching { Likeliest, FewestArrangements };
 
     int LineCount() const { return m_width + m_height; }
     void Enqueue(int line);
@@ -59,9 +66,16 @@ private:
     void MarkChanged(std::size_t cell);
     bool Stale(std::size_t cell) const;
     State ProbeCell(std::size_t cell, bool &changed);
+    // Depth-first searches that take turns between the two branchings, each given a budget of
+    // backtracks that doubles every second turn, until one runs to its end or finds two
+    // solutions.
     State Search(CheckResult &result);
-    std::size_t BranchCell() const;
-    void RecordSolution(CheckResult &result) const;
+    State SearchRun(CheckResult &result, Branching branching, std::uint64_t budget);
+    std::size_t BranchCell(Branching branching) const;
+    std::size_t LikeliestCell() const;
+    std::size_t CellOfTightestLine() const;
+    // Adds the grid's solution unless it is one of those already found; false then.
+    bool RecordSolution(CheckResult &result) const;
 
     const Puzzle *m_puzzle = nullptr;
     CheckOptions m_options;

@@ -43,6 +43,9 @@ struct CheckOptions
     double timeLimitSeconds = 0; // 0: none
     std::uint64_t lineLimit = 0; // stop after this many line solves; 0: none
     CheckProgress *progress = nullptr; // updated every few lines when given
+    // Backtracks the search's first run may make before the other way of guessing gets its
+    // turn; each budget after is double the last but one. At least 1.
+    std::uint64_t firstSearchBudget = 64;
 };
 
 struct ImpossibleLine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -121,6 +122,44 @@ TEST(CheckEngine, RandomPicturesAreAmongTheSolutions)
     }
     EXPECT_GT(unique, 30);
     EXPECT_GT(multiple, 30);
+}
+
+// A search whose runs give up after every backtrack takes turns between the two ways of
+// guessing again and again, meeting solutions it found before; it must end as one whole run
+// does: the same verdict, the same unique picture, two real solutions where there are more.
+TEST(CheckEngine, SearchRunsThatGiveUpAgreeWithOneWholeRun)
+{
+    int restarted = 0;
+    // One-colour pictures at 40 % fill whose search backtracks more than once yet stays quick.
+    for (const std::uint32_t seed :
+        { 100u, 105u, 124u, 128u, 136u, 137u, 142u, 145u, 163u, 170u, 174u, 179u, 190u, 193u }) {
+        RandomPictureShape shape;
+        shape.width = 14 + static_cast<int>(seed % 7);
+        shape.height = 14 + static_cast<int>(seed * 3 % 7);
+        shape.colours = 1;
+        shape.fillPercent = 40;
+        shape.seed = seed;
+        const Puzzle puzzle = PuzzleOfPicture(shape, RandomPicture(shape));
+        SCOPED_TRACE(seed);
+        CheckOptions whole;
+        whole.firstSearchBudget = std::numeric_limits<std::uint64_t>::max() / 4;
+        CheckOptions eager;
+        eager.firstSearchBudget = 1;
+        const CheckResult w = CheckPuzzle(puzzle, whole);
+        const CheckResult e = CheckPuzzle(puzzle, eager);
+        if (e.counts.backtracks > 1)
+            ++restarted;
+        ASSERT_EQ(e.verdict, w.verdict);
+        if (w.verdict == CheckVerdict::Unique) {
+            EXPECT_EQ(e.solutions, w.solutions);
+        } else if (w.verdict == CheckVerdict::Multiple) {
+            ASSERT_EQ(e.solutions.size(), 2u);
+            EXPECT_NE(e.solutions[0], e.solutions[1]);
+            EXPECT_TRUE(Solves(puzzle, e.solutions[0]));
+            EXPECT_TRUE(Solves(puzzle, e.solutions[1]));
+        }
+    }
+    EXPECT_GT(restarted, 10);
 }
 
 // Every grid of row arrangements, counting those whose columns fit too (at most 2 kept).
