@@ -125,7 +125,8 @@ private slots:
     {
         QFETCH(QPoint, pixel);
         QFETCH(QRgb, colour);
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         doc.SetFirstStart(false);
         doc.SetPuzzle(BuildPaperPuzzle());
         // With a frame, so the screen would map colours through its palette; paper does not.
@@ -198,7 +199,8 @@ private slots:
         QFETCH(int, size);
         QFETCH(QString, note);
         std::vector<ClueLine> lines(static_cast<std::size_t>(2 * size), ClueLine { { 1, 0 } });
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         doc.SetFirstStart(false);
         doc.SetPuzzle(BuildPuzzle(size, 10, lines, { 0 }));
         CMainFrame frame(&doc);
@@ -223,7 +225,8 @@ private slots:
     void previewKeepsItsPageCountInTheSettings()
     {
         CPrinterSettings::SetPreviewPages(0);
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         doc.SetFirstStart(false);
         doc.SetPuzzle(BuildPaperPuzzle());
         CMainFrame frame(&doc);
