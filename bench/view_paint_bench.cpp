@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -15,7 +16,7 @@
 #include "solver/derive_clues.h"
 #include "ui/command_ids.h"
 #include "ui/command_table.h"
-#include "ui/message_box.h"
+#include "ui/user_prompts.h"
 #include "view/kelmora_view.h"
 
 namespace {
@@ -37,10 +38,27 @@ Puzzle RandomPicturePuzzle()
     return p;
 }
 
+// Answers the message boxes through `answer` (OK while it is empty) and cancels every other
+// question.
+class AnsweringPrompts final : public CUserPrompts
+{
+public:
+    std::function<int(MessageBoxKind)> answer;
+
+    int MessageBox(QWidget *, const QString &, MessageBoxKind kind) override
+    {
+        return answer ? answer(kind) : IDOK;
+    }
+    QString FileName(QWidget *, bool, const QString &) override { return {}; }
+    FileChoice FilterFile(QWidget *, const FilterPromptRequest &) override { return {}; }
+    int PuzzleChoice(QWidget *, const QStringList &) override { return -1; }
+};
+
 // A window as the program builds it, on a given puzzle, at a given cell size and size.
 struct Window
 {
-    CKelmoraDoc doc;
+    AnsweringPrompts prompts;
+    CKelmoraDoc doc { prompts };
     std::unique_ptr<CMainFrame> frame;
     CKelmoraView *view = nullptr;
 
@@ -110,7 +128,7 @@ void LiveSolve(benchmark::State &state)
         qint64 lastAnswer = 0;
         qint64 finalMessage = -1;
         bool over = false;
-        SetMessageBoxHandler([&](QWidget *, const QString &, MessageBoxKind kind) {
+        w.prompts.answer = [&](MessageBoxKind kind) {
             if (kind == MessageBoxKind::YesNo) {
                 lastAnswer = clock.nsecsElapsed();
                 return IDYES;
@@ -118,7 +136,7 @@ void LiveSolve(benchmark::State &state)
             finalMessage = clock.nsecsElapsed();
             over = true;
             return IDOK;
-        });
+        };
         clock.start();
         w.frame->CommandTable().Execute(ID_ANALYSIS_START);
         QEventLoop loop;
@@ -129,7 +147,7 @@ void LiveSolve(benchmark::State &state)
         });
         poll.start(1);
         loop.exec();
-        SetMessageBoxHandler({});
+        w.prompts.answer = nullptr;
         state.SetIterationTime(static_cast<double>(finalMessage) / 1e9);
         state.counters["search_ms"] = static_cast<double>(finalMessage - lastAnswer) / 1e6;
     }

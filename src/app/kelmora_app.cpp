@@ -7,11 +7,11 @@
 #include "app/about_dlg.h"
 #include "app/main_frame.h"
 #include "app/recent_file_list.h"
-#include "document/file_prompts.h"
 #include "document/kelmora_doc.h"
 #include "document/puzzle_import.h"
 #include "ui/app_settings.h"
 #include "ui/command_ids.h"
+#include "ui/qt_user_prompts.h"
 #include "view/kelmora_view.h"
 
 namespace {
@@ -23,10 +23,22 @@ CKelmoraApp *g_pInstance = nullptr;
 } // namespace
 
 CKelmoraApp::CKelmoraApp(QObject *parent)
+    : CKelmoraApp(std::make_unique<CQtUserPrompts>(), parent)
+{
+}
+
+CKelmoraApp::CKelmoraApp(CUserPrompts &prompts, QObject *parent)
     : QObject(parent)
+    , m_prompts(prompts)
     , m_pRecentFiles(std::make_unique<CRecentFileList>(kRecentFileCount))
 {
     g_pInstance = this;
+}
+
+CKelmoraApp::CKelmoraApp(std::unique_ptr<CUserPrompts> pOwnPrompts, QObject *parent)
+    : CKelmoraApp(*pOwnPrompts, parent)
+{
+    m_pOwnPrompts = std::move(pOwnPrompts);
 }
 
 CKelmoraApp::~CKelmoraApp()
@@ -56,7 +68,9 @@ bool CKelmoraApp::InitInstance(const QStringList &arguments)
     m_language = StoredLanguageChoice();
     InstallUiLanguage(ResolveLanguage(m_language));
 
-    m_pDocument = std::make_unique<CKelmoraDoc>();
+    m_pDocument = std::make_unique<CKelmoraDoc>(m_prompts);
+    if (!m_startupSample.isEmpty())
+        m_pDocument->SetStartupSample(m_startupSample);
     m_pFrame = std::make_unique<CMainFrame>(m_pDocument.get());
     // The application's commands first: the view's own File/New replaces the plain one.
     BindAppCommands();
@@ -149,7 +163,7 @@ void CKelmoraApp::OnFileNew()
 
 void CKelmoraApp::OnFileOpen()
 {
-    const QString path = PromptOpenFileName(m_pFrame.get());
+    const QString path = m_prompts.FileName(m_pFrame.get(), false, QString());
     if (!path.isEmpty())
         OpenDocumentFile(path);
 }

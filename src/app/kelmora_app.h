@@ -11,13 +11,17 @@ class CKelmoraDoc;
 class CKelmoraView;
 class CMainFrame;
 class CRecentFileList;
+class CUserPrompts;
 
 class CKelmoraApp : public QObject
 {
     Q_OBJECT
 
 public:
+    // Asks the user through the real dialogs.
     explicit CKelmoraApp(QObject *parent = nullptr);
+    // Asks every question through `prompts` instead, which must outlive the application.
+    explicit CKelmoraApp(CUserPrompts &prompts, QObject *parent = nullptr);
     ~CKelmoraApp() override;
 
     // The running application object, or null.
@@ -25,6 +29,9 @@ public:
     // Sets up settings, document, frame and view and carries out the command line (the program
     // arguments without the program name). False means the program should end.
     bool InitInstance(const QStringList &arguments);
+    // The puzzle the document starts with, to be set before InitInstance; the built-in sample
+    // while empty.
+    void SetStartupSample(const QString &path) { m_startupSample = path; }
 
     CKelmoraDoc *Document() const { return m_pDocument.get(); }
     CMainFrame *MainFrame() const { return m_pFrame.get(); }
@@ -45,9 +52,14 @@ public:
     void OnOpenRecentFile(int nID);
 
 private:
+    // Keeps the prompts it asks through.
+    CKelmoraApp(std::unique_ptr<CUserPrompts> pOwnPrompts, QObject *parent);
     void BindAppCommands();
     void RefreshRecentMenu();
 
+    std::unique_ptr<CUserPrompts> m_pOwnPrompts; // the real dialogs, unless given others
+    CUserPrompts &m_prompts;
+    QString m_startupSample;
     std::unique_ptr<CKelmoraDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<CRecentFileList> m_pRecentFiles;

@@ -12,12 +12,13 @@
 #include "dialogs/dialog_layout.h"
 #include "dialogs/dialog_strings.h"
 #include "dialogs/up_down_ctrl.h"
-#include "ui/message_box.h"
+#include "ui/user_prompts.h"
 
 namespace {
 
 // Reads a whole number from the field or tells the user what is wanted and focuses the field.
-std::optional<int> ReadIntField(QWidget *pDialog, QLineEdit *pField, int nMin, int nMax)
+std::optional<int> ReadIntField(
+    CUserPrompts &prompts, QWidget *pDialog, QLineEdit *pField, int nMin, int nMax)
 {
     static const QRegularExpression wholeNumber(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
     const QString text = pField->text();
@@ -30,7 +31,7 @@ std::optional<int> ReadIntField(QWidget *pDialog, QLineEdit *pField, int nMin, i
         prompt = DialogText(STR_PARSE_INT_RANGE).arg(nMin).arg(nMax);
     if (prompt.isEmpty())
         return value;
-    KelmoraMessageBox(pDialog, prompt, MessageBoxKind::Ok);
+    prompts.MessageBox(pDialog, prompt, MessageBoxKind::Ok);
     pField->setFocus(Qt::OtherFocusReason);
     pField->selectAll();
     return std::nullopt;
@@ -38,8 +39,9 @@ std::optional<int> ReadIntField(QWidget *pDialog, QLineEdit *pField, int nMin, i
 
 } // namespace
 
-CNewSizeDlg::CNewSizeDlg(QWidget *parent)
+CNewSizeDlg::CNewSizeDlg(CUserPrompts &prompts, QWidget *parent)
     : QDialog(parent)
+    , m_prompts(prompts)
 {
     setWindowTitle(DialogText(STR_NEW_SIZE_CAPTION));
     const CDialogLayout layout(this, 151, 59);
@@ -102,10 +104,12 @@ void CNewSizeDlg::OnInitDialog()
 
 void CNewSizeDlg::accept()
 {
-    const std::optional<int> height = ReadIntField(this, m_pHeight, SIZE_SMALLEST, SIZE_LARGEST);
+    const std::optional<int> height
+        = ReadIntField(m_prompts, this, m_pHeight, SIZE_SMALLEST, SIZE_LARGEST);
     if (!height)
         return;
-    const std::optional<int> width = ReadIntField(this, m_pWidth, SIZE_SMALLEST, SIZE_LARGEST);
+    const std::optional<int> width
+        = ReadIntField(m_prompts, this, m_pWidth, SIZE_SMALLEST, SIZE_LARGEST);
     if (!width)
         return;
     m_nHeight = *height;

@@ -8,11 +8,12 @@
 #include "dialogs/color_edit_dlg.h"
 #include "dialogs/dialog_layout.h"
 #include "dialogs/dialog_strings.h"
-#include "ui/message_box.h"
+#include "ui/user_prompts.h"
 
-CUsedColorsDlg::CUsedColorsDlg(QWidget *parent)
+CUsedColorsDlg::CUsedColorsDlg(CUserPrompts &prompts, QWidget *parent)
     : QDialog(parent)
     , m_listColors(this)
+    , m_prompts(prompts)
 {
     setWindowTitle(DialogText(STR_USED_COLORS_CAPTION));
     const CDialogLayout layout(this, 201, 84);
@@ -89,7 +90,7 @@ void CUsedColorsDlg::OnAddColor()
     if (dlg.exec() == QDialog::Accepted) {
         const ColorRef c = dlg.m_color;
         if (IsRegistered(c, -1)) {
-            KelmoraMessageBox(this, DialogText(IDS_COLOR_EXISTS), MessageBoxKind::Ok);
+            m_prompts.MessageBox(this, DialogText(IDS_COLOR_EXISTS), MessageBoxKind::Ok);
         } else {
             m_entries.push_back({ c, false });
             m_listColors.AddItem(c);
@@ -108,9 +109,11 @@ void CUsedColorsDlg::OnDeleteColor()
         return;
     const bool inUse = m_entries[static_cast<std::size_t>(sel)].inUse;
     if (inUse
-        && KelmoraMessageBox(this, DialogText(IDS_COLOR_IN_USE), MessageBoxKind::OkCancel) != IDOK)
+        && m_prompts.MessageBox(this, DialogText(IDS_COLOR_IN_USE), MessageBoxKind::OkCancel)
+            != IDOK)
         return;
-    if (KelmoraMessageBox(this, DialogText(IDS_CONFIRM_DELETE), MessageBoxKind::OkCancel) != IDOK)
+    if (m_prompts.MessageBox(this, DialogText(IDS_CONFIRM_DELETE), MessageBoxKind::OkCancel)
+        != IDOK)
         return;
 
     m_entries.erase(m_entries.begin() + sel);
@@ -137,7 +140,7 @@ void CUsedColorsDlg::OnChangeColor()
         return;
     const ColorRef c = dlg.m_color;
     if (IsRegistered(c, sel)) {
-        KelmoraMessageBox(this, DialogText(IDS_COLOR_EXISTS), MessageBoxKind::Ok);
+        m_prompts.MessageBox(this, DialogText(IDS_COLOR_EXISTS), MessageBoxKind::Ok);
         return;
     }
     m_entries[static_cast<std::size_t>(sel)].color = c;

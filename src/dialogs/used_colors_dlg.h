@@ -8,6 +8,7 @@
 #include "model/color_op.h"
 
 class QPushButton;
+class CUserPrompts;
 
 // One line of the list.
 struct ColorEntry
@@ -19,13 +20,14 @@ struct ColorEntry
 // The caller fills m_entries (marking the registered colours inUse), may set the list box's
 // m_pPalette, and runs exec(). The dialog changes nothing outside itself: after
 // QDialog::Accepted the caller replays m_ops in order. OK is disabled while a deletion has
-// emptied the list, so an empty list is confirmed only if the dialog was opened with one.
+// emptied the list, so an empty list is confirmed only if the dialog was opened with one. Its
+// questions and warnings go through the given prompts.
 class CUsedColorsDlg : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit CUsedColorsDlg(QWidget *parent = nullptr);
+    explicit CUsedColorsDlg(CUserPrompts &prompts, QWidget *parent = nullptr);
 
     CColorListBox m_listColors;
     std::vector<ColorEntry> m_entries; // in step with the list's items
@@ -43,6 +45,7 @@ private:
     void OnInitDialog();
     bool IsRegistered(ColorRef color, int nExcept) const;
 
+    CUserPrompts &m_prompts;
     QPushButton *m_pOk = nullptr;
     QPushButton *m_pDelete = nullptr;
     QPushButton *m_pChange = nullptr;

@@ -6,9 +6,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "document/file_prompts.h"
-#include "ui/message_box.h"
-
 namespace {
 
 QString DisplayPath(const QString &path)
@@ -36,8 +33,9 @@ QString FileErrorReason(const QFileDevice &file, const QString &path, bool bWrit
 
 } // namespace
 
-CDocumentBase::CDocumentBase(QObject *parent)
+CDocumentBase::CDocumentBase(CUserPrompts &prompts, QObject *parent)
     : QObject(parent)
+    , m_prompts(prompts)
 {
 }
 
@@ -98,18 +96,16 @@ bool CDocumentBase::OnOpenDocument(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        KelmoraMessageBox(m_pDialogParent,
-            tr("%1 を開けませんでした。\n%2")
-                .arg(DisplayPath(path), FileErrorReason(file, path, false)),
+        ShowMessage(tr("%1 を開けませんでした。\n%2")
+                        .arg(DisplayPath(path), FileErrorReason(file, path, false)),
             MessageBoxKind::Ok);
         return false;
     }
 
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        KelmoraMessageBox(m_pDialogParent,
-            tr("%1 の読み込み中にｴﾗｰが発生しました。\n%2")
-                .arg(DisplayPath(path), FileErrorReason(file, path, false)),
+        ShowMessage(tr("%1 の読み込み中にｴﾗｰが発生しました。\n%2")
+                        .arg(DisplayPath(path), FileErrorReason(file, path, false)),
             MessageBoxKind::Ok);
         return false;
     }
@@ -119,7 +115,7 @@ bool CDocumentBase::OnOpenDocument(const QString &path)
     if (!bytes.isEmpty()) {
         const QString error = LoadContents(bytes);
         if (!error.isEmpty()) {
-            KelmoraMessageBox(m_pDialogParent, error, MessageBoxKind::Ok);
+            ShowMessage(error, MessageBoxKind::Ok);
             return false;
         }
     }
@@ -132,7 +128,7 @@ bool CDocumentBase::OnSaveDocument(const QString &path)
     QByteArray bytes;
     QString error;
     if (!StoreContents(bytes, error)) {
-        KelmoraMessageBox(m_pDialogParent, error, MessageBoxKind::Ok);
+        ShowMessage(error, MessageBoxKind::Ok);
         return false;
     }
 
@@ -147,9 +143,8 @@ bool CDocumentBase::OnSaveDocument(const QString &path)
     else
         file.cancelWriting();
     if (!bOk) {
-        KelmoraMessageBox(m_pDialogParent,
-            tr("%1 に保存できませんでした。\n%2")
-                .arg(DisplayPath(path), FileErrorReason(file, path, true)),
+        ShowMessage(tr("%1 に保存できませんでした。\n%2")
+                        .arg(DisplayPath(path), FileErrorReason(file, path, true)),
             MessageBoxKind::Ok);
         return false;
     }
@@ -162,8 +157,7 @@ bool CDocumentBase::SaveModified()
     if (!IsModified())
         return true;
     const QString name = m_strPathName.isEmpty() ? GetTitle() : DisplayPath(m_strPathName);
-    switch (KelmoraMessageBox(m_pDialogParent, tr("%1 への変更を保存しますか？").arg(name),
-        MessageBoxKind::YesNoCancel)) {
+    switch (ShowMessage(tr("%1 への変更を保存しますか？").arg(name), MessageBoxKind::YesNoCancel)) {
     case IDYES:
         return DoFileSave();
     case IDNO:
@@ -212,9 +206,12 @@ bool CDocumentBase::DoSave(const QString &path, bool bReplace)
         QString proposed = m_strPathName;
         if (proposed.isEmpty())
             proposed = GetTitle() + QStringLiteral(".kmr");
-        target = PromptSaveFileName(m_pDialogParent, proposed);
+        target = m_prompts.FileName(m_pDialogParent, true, proposed);
         if (target.isEmpty())
             return false;
+        // The dialog adds the extension itself; a name from elsewhere gets it here.
+        if (!QFileInfo(target).fileName().contains(QLatin1Char('.')))
+            target += QStringLiteral(".kmr");
     }
     if (!OnSaveDocument(target))
         return false;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "ui/user_prompts.h"
+
 class QWidget;
 
 class CDocumentBase : public QObject
@@ -13,7 +15,8 @@ class CDocumentBase : public QObject
     Q_OBJECT
 
 public:
-    explicit CDocumentBase(QObject *parent = nullptr);
+    // Every question the document asks goes to `prompts`, which must outlive it.
+    explicit CDocumentBase(CUserPrompts &prompts, QObject *parent = nullptr);
     ~CDocumentBase() override;
 
     // --- path, title, modified flag
@@ -37,6 +40,13 @@ public:
     // Parent of the boxes and file dialogs the document shows.
     void SetDialogParent(QWidget *pParent) { m_pDialogParent = pParent; }
     QWidget *DialogParent() const { return m_pDialogParent; }
+    // The prompts the document was given; the view and the dialogs it opens ask through them.
+    CUserPrompts &Prompts() const { return m_prompts; }
+    // A message box over the dialog parent; returns the button pressed.
+    int ShowMessage(const QString &text, MessageBoxKind kind) const
+    {
+        return m_prompts.MessageBox(m_pDialogParent, text, kind);
+    }
 
     // --- overridables
     // Clears the path and the modified flag; subclasses build their empty contents after it.
@@ -90,6 +100,7 @@ protected:
     virtual bool StoreContents(QByteArray &bytes, QString &error) = 0;
 
 private:
+    CUserPrompts &m_prompts;
     QString m_strPathName;
     QString m_strTitle; // empty: untitled
     bool m_bModified = false;

@@ -20,19 +20,13 @@ static void RegisterResources()
 
 namespace {
 
-QString &SampleResourcePath()
-{
-    static QString path = QStringLiteral(":/sample.kmr");
-    return path;
-}
-
 constexpr int kFallbackWidth = 20;
 constexpr int kFallbackHeight = 15;
 
 } // namespace
 
-CKelmoraDoc::CKelmoraDoc(QObject *parent)
-    : CDocumentBase(parent)
+CKelmoraDoc::CKelmoraDoc(CUserPrompts &prompts, QObject *parent)
+    : CDocumentBase(prompts, parent)
 {
     m_undo.setUndoLimit(kUndoLimit);
     connect(&m_undo, &QUndoStack::indexChanged, this, &CKelmoraDoc::UpdateModifiedFromHistory);
@@ -40,16 +34,6 @@ CKelmoraDoc::CKelmoraDoc(QObject *parent)
 }
 
 CKelmoraDoc::~CKelmoraDoc() = default;
-
-QString CKelmoraDoc::SamplePath()
-{
-    return SampleResourcePath();
-}
-
-void CKelmoraDoc::SetSamplePath(const QString &path)
-{
-    SampleResourcePath() = path;
-}
 
 bool CKelmoraDoc::OnNewDocument()
 {
@@ -87,7 +71,7 @@ bool CKelmoraDoc::OnSaveDocument(const QString &path)
 bool CKelmoraDoc::LoadSample()
 {
     RegisterResources();
-    QFile file(SampleResourcePath());
+    QFile file(m_startupSample);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.readAll();

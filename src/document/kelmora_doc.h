@@ -17,7 +17,8 @@ class CKelmoraDoc : public CDocumentBase
     Q_OBJECT
 
 public:
-    explicit CKelmoraDoc(QObject *parent = nullptr);
+    // Every question the document asks goes to `prompts`, which must outlive it.
+    explicit CKelmoraDoc(CUserPrompts &prompts, QObject *parent = nullptr);
     ~CKelmoraDoc() override;
 
     bool OnNewDocument() override;
@@ -28,9 +29,9 @@ public:
     Extent GetClueExtent() const { return ClueExtentOf(m_puzzle); }
     Extent GetTotalExtent() const { return TotalExtentOf(m_puzzle); }
 
-    // Where the start-up sample is read from (the built-in resource unless a test moves it).
-    static QString SamplePath();
-    static void SetSamplePath(const QString &path);
+    // Where the start-up puzzle is read from: the built-in sample unless set otherwise.
+    QString StartupSample() const { return m_startupSample; }
+    void SetStartupSample(const QString &path) { m_startupSample = path; }
 
     const Puzzle &GetPuzzle() const { return m_puzzle; }
     // The puzzle itself, for the analysis worker that writes its cells in place.
@@ -85,6 +86,7 @@ private:
     void StartNewHistory();
     void UpdateModifiedFromHistory();
 
+    QString m_startupSample = QStringLiteral(":/sample.kmr");
     bool m_bFirstStart = true;
     int m_nNewWidth = 25;
     int m_nNewHeight = 25;

@@ -6,11 +6,9 @@
 #include <QFileInfo>
 #include <exception>
 
-#include "document/file_prompts.h"
 #include "document/kelmora_doc.h"
 #include "exchange/puzzle_exchange.h"
 #include "imaging/imaging_entry.h"
-#include "ui/message_box.h"
 
 namespace {
 
@@ -70,7 +68,7 @@ bool ExportPuzzleFile(CKelmoraDoc &doc, const QString &path, std::optional<Expor
             puzzle.title = QFileInfo(doc.GetPathName()).completeBaseName().toStdString();
         ExportPuzzle(local, puzzle, options, LinkedImaging);
     } catch (const std::exception &e) {
-        KelmoraMessageBox(doc.DialogParent(),
+        doc.ShowMessage(
             QCoreApplication::translate("PuzzleExport", "%1 をエクスポートできませんでした。\n%2")
                 .arg(QDir::toNativeSeparators(written), QString::fromUtf8(e.what())),
             MessageBoxKind::Ok);
@@ -82,7 +80,8 @@ bool ExportPuzzleFile(CKelmoraDoc &doc, const QString &path, std::optional<Expor
 bool RunExportCommand(CKelmoraDoc &doc)
 {
     const QString proposed = QFileInfo(doc.GetTitle()).completeBaseName();
-    const FileChoice choice = PromptExportFile(doc.DialogParent(), ExportFileFilters(), proposed);
+    const FileChoice choice
+        = doc.Prompts().FilterFile(doc.DialogParent(), { true, proposed, ExportFileFilters() });
     if (choice.path.isEmpty())
         return false;
     return ExportPuzzleFile(doc, choice.path, ExportTargetOfFilter(choice.filter));

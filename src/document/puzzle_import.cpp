@@ -5,12 +5,9 @@
 #include <QFile>
 #include <exception>
 
-#include "document/file_prompts.h"
 #include "document/kelmora_doc.h"
-#include "document/puzzle_choice_prompt.h"
 #include "exchange/puzzle_exchange.h"
 #include "imaging/imaging_entry.h"
-#include "ui/message_box.h"
 
 namespace {
 
@@ -24,7 +21,7 @@ QString PatternsOf(const QString &filter)
 
 void ReportFailure(CKelmoraDoc &doc, const QString &path, const QString &reason)
 {
-    KelmoraMessageBox(doc.DialogParent(),
+    doc.ShowMessage(
         QCoreApplication::translate("PuzzleImport", "%1 をインポートできませんでした。\n%2")
             .arg(QDir::toNativeSeparators(path), reason),
         MessageBoxKind::Ok);
@@ -75,7 +72,7 @@ ImportOutcome ImportPuzzleFile(
         options.format = ResolveFormat(local, format);
         const std::vector<XmlPuzzleEntry> entries = ListPuzzles(local, options.format);
         if (entries.size() > 1) {
-            const int chosen = PromptPuzzleChoice(doc.DialogParent(), ChoiceItems(entries));
+            const int chosen = doc.Prompts().PuzzleChoice(doc.DialogParent(), ChoiceItems(entries));
             if (chosen < 0 || static_cast<std::size_t>(chosen) >= entries.size())
                 return ImportOutcome::Cancelled;
             options.index = chosen;
@@ -93,7 +90,8 @@ ImportOutcome ImportPuzzleFile(
 
 ImportOutcome RunImportCommand(CKelmoraDoc &doc)
 {
-    const FileChoice choice = PromptImportFile(doc.DialogParent(), ImportFileFilters());
+    const FileChoice choice
+        = doc.Prompts().FilterFile(doc.DialogParent(), { false, QString(), ImportFileFilters() });
     if (choice.path.isEmpty())
         return ImportOutcome::Cancelled;
     return ImportPuzzleFile(doc, choice.path, FormatFromFilter(choice.filter.toStdString()));

@@ -7,6 +7,7 @@
 #include "model/puzzle_change.h"
 #include "ui/command_ids.h"
 #include "ui/command_table.h"
+#include "ui/user_prompts.h"
 #include "view/check_runner.h"
 #include "view/view_frame.h"
 #include "view/view_notify_target.h"
@@ -123,4 +124,9 @@ void CKelmoraView::PostAnalysisStart()
                 table->Execute(ID_ANALYSIS_START);
         },
         Qt::QueuedConnection);
+}
+
+int CKelmoraView::ShowMessage(const QString &text, MessageBoxKind kind)
+{
+    return m_pDoc->Prompts().MessageBox(this, text, kind);
 }

@@ -31,6 +31,7 @@ struct CheckResult;
 struct ColorOp;
 struct PuzzleChange;
 enum class EditStep;
+enum class MessageBoxKind;
 class QPainter;
 class QPrinter;
 class QTimer;
@@ -219,6 +220,8 @@ protected:
 
 private:
     const Puzzle *CurrentPuzzle() const;
+    // A message box over the view, through the document's prompts; returns the button pressed.
+    int ShowMessage(const QString &text, MessageBoxKind kind);
     const CColorPalette *ScreenPalette() const;
     void UpdateScrollBars();
     // Viewport pixels of the highlight frame around view cells.

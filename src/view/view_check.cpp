@@ -8,7 +8,7 @@
 #include "document/edit_texts.h"
 #include "document/kelmora_doc.h"
 #include "model/puzzle_change.h"
-#include "ui/message_box.h"
+#include "ui/user_prompts.h"
 #include "view/check_runner.h"
 #include "view/kelmora_view.h"
 #include "view/view_frame.h"
@@ -123,7 +123,7 @@ void CKelmoraView::OnCheckFinished(const CheckResult &result)
             + GradeText(result.grade) + QLatin1Char('\n') + CountsText(result)
             + QLatin1String("\n\n")
             + CheckText(QT_TRANSLATE_NOOP("CheckTexts", "この解を盤面に書き込みますか？"));
-        if (KelmoraMessageBox(this, text, MessageBoxKind::YesNo) == IDYES && CanEdit()
+        if (ShowMessage(text, MessageBoxKind::YesNo) == IDYES && CanEdit()
             && !result.solutions.empty()
             && result.solutions.front().size() == puzzle.cells.size()) {
             Puzzle solved = puzzle;
@@ -154,13 +154,12 @@ void CKelmoraView::OnCheckFinished(const CheckResult &result)
         break;
     case CheckVerdict::Stopped:
     case CheckVerdict::TimedOut:
-        KelmoraMessageBox(this,
-            CheckText(QT_TRANSLATE_NOOP("CheckTexts", "一意性チェックを中止しました。")),
+        ShowMessage(CheckText(QT_TRANSLATE_NOOP("CheckTexts", "一意性チェックを中止しました。")),
             MessageBoxKind::Ok);
         return;
     }
     text += QLatin1Char('\n') + GradeText(result.grade) + QLatin1Char('\n') + CountsText(result);
-    KelmoraMessageBox(this, text, MessageBoxKind::Ok);
+    ShowMessage(text, MessageBoxKind::Ok);
 }
 
 void CKelmoraView::ClearCheckMarks()

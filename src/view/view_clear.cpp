@@ -2,7 +2,7 @@
 #include "document/edit_texts.h"
 #include "document/kelmora_doc.h"
 #include "model/grid_change.h"
-#include "ui/message_box.h"
+#include "ui/user_prompts.h"
 #include "view/kelmora_view.h"
 
 void CKelmoraView::OnEditClearAll()
@@ -12,7 +12,7 @@ void CKelmoraView::OnEditClearAll()
     // A picture without decided cells is clear already: nothing to ask, no step.
     if (!HasDecidedCell(m_pDoc->GetPuzzle()))
         return;
-    if (KelmoraMessageBox(this, ClearPictureQuestion(), MessageBoxKind::YesNo) != IDYES)
+    if (ShowMessage(ClearPictureQuestion(), MessageBoxKind::YesNo) != IDYES)
         return;
     if (!CanEdit())
         return;

@@ -10,7 +10,7 @@ void CKelmoraView::OnUsedColors()
 {
     if (!CanEdit())
         return;
-    CUsedColorsDlg dlg(this);
+    CUsedColorsDlg dlg(m_pDoc->Prompts(), this);
     if (m_pFrame)
         dlg.m_listColors.m_pPalette = &m_pFrame->Palette();
     // Every registered colour may be in use somewhere, so deleting one asks once more.

@@ -96,7 +96,7 @@ void CKelmoraView::OnFileNew()
         SetHighlight(GetSelectionRect(), true);
     }
 
-    CNewSizeDlg dlg(this);
+    CNewSizeDlg dlg(m_pDoc->Prompts(), this);
     dlg.m_nWidth = m_pDoc->NewSize().cx;
     dlg.m_nHeight = m_pDoc->NewSize().cy;
     if (dlg.exec() != QDialog::Accepted)

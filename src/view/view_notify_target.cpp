@@ -96,8 +96,11 @@ void CViewNotifyTarget::Send(int msg, int wParam, long lParam)
     const int pace = m_nPaceMs.load(std::memory_order_acquire);
     if (pace > 0 && msg == WMU_LINE_END && (wParam == NOTIFY_COLUMN || wParam == NOTIFY_ROW)
         && m_bAttached.load(std::memory_order_acquire)) {
-        if (ManualResetEvent *pStop = m_pPaceStop.load(std::memory_order_acquire))
+        if (ManualResetEvent *pStop = m_pPaceStop.load(std::memory_order_acquire)) {
+            m_bPacing.store(true, std::memory_order_release);
             pStop->Wait(pace);
+            m_bPacing.store(false, std::memory_order_release);
+        }
     }
 }
 

@@ -63,6 +63,8 @@ public:
     // Zero answers one send per pass of the event loop, so whatever the loop runs between two
     // notifications can act on a worker that waits in a send.
     void SetAnswerSlice(std::chrono::milliseconds slice) { m_answerSlice = slice; }
+    // A worker is lingering after a paced line end right now (any thread).
+    bool IsPacing() const { return m_bPacing.load(std::memory_order_acquire); }
 
 private:
     // Interface thread: whether a message of run `run` is still wanted.
@@ -95,6 +97,7 @@ private:
     std::atomic<bool> m_bAttached { false };
     std::atomic<int> m_nPaceMs { 0 };
     std::atomic<ManualResetEvent *> m_pPaceStop { nullptr };
+    std::atomic<bool> m_bPacing { false };
     // The blocking send hands the message over under the lock. Sends are numbered: the worker
     // waits for its number to be answered, the interface thread for a number it has not taken.
     std::mutex m_sentLock;

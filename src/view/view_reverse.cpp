@@ -5,7 +5,7 @@
 #include "document/kelmora_doc.h"
 #include "model/puzzle_change.h"
 #include "solver/derive_clues.h"
-#include "ui/message_box.h"
+#include "ui/user_prompts.h"
 #include "view/kelmora_view.h"
 
 void CKelmoraView::OnReverseAnalysis()
@@ -33,7 +33,7 @@ void CKelmoraView::OnReverseAnalysis()
         m_rectHighlight = GetSelectionRect();
     }
     viewport()->repaint();
-    KelmoraMessageBox(this,
+    ShowMessage(
         QCoreApplication::translate("Analysis", bRefused ? DERIVE_MSG_UNDECIDED : DERIVE_MSG_DONE),
         MessageBoxKind::Ok);
 }

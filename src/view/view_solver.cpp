@@ -5,7 +5,7 @@
 
 #include "document/kelmora_doc.h"
 #include "solver/analysis_chain.h"
-#include "ui/message_box.h"
+#include "ui/user_prompts.h"
 #include "view/kelmora_view.h"
 #include "view/view_frame.h"
 #include "view/view_notify_target.h"
@@ -165,8 +165,7 @@ void CKelmoraView::OnAnalysisStop()
         return;
     StopSolver(true);
     SetHighlight(GetSelectionRect(), true);
-    KelmoraMessageBox(
-        this, QCoreApplication::translate("Analysis", CHAIN_MSG_STOPPED), MessageBoxKind::Ok);
+    ShowMessage(QCoreApplication::translate("Analysis", CHAIN_MSG_STOPPED), MessageBoxKind::Ok);
 }
 
 CellRect CKelmoraView::SolverCellRect(int kind, long place, bool wholeGrid) const
@@ -238,9 +237,8 @@ int CKelmoraView::OnSolveFinished(int result)
     int nextPhase = step.nextPhase;
     // The start-up sample solves itself without a word, and goes on to the search unasked.
     if (step.message && !m_pDoc->IsFirstStart()) {
-        const int answer
-            = KelmoraMessageBox(this, QCoreApplication::translate("Analysis", step.message),
-                step.askYesNo ? MessageBoxKind::YesNo : MessageBoxKind::Ok);
+        const int answer = ShowMessage(QCoreApplication::translate("Analysis", step.message),
+            step.askYesNo ? MessageBoxKind::YesNo : MessageBoxKind::Ok);
         if (answer != IDYES)
             nextPhase = -1;
     }

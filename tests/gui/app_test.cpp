@@ -56,10 +56,7 @@ private slots:
 
     void init()
     {
-        OpenAppSettings()->clear();
-        CKelmoraDoc::SetSamplePath(QStringLiteral(":/sample.kmr"));
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
+        StartWithCleanSettings(m_dir);
         m_oldCurrent = QDir::currentPath();
     }
 
@@ -75,8 +72,8 @@ private slots:
 
     void startWithoutArguments()
     {
-        MessageBoxRecorder boxes;
-        CKelmoraApp app;
+        PromptRecorder prompts;
+        CKelmoraApp app(prompts);
         QCOMPARE(CKelmoraApp::Instance(), &app);
         QVERIFY(app.InitInstance({}));
         QVERIFY(app.MainFrame()->isVisible());
@@ -86,7 +83,22 @@ private slots:
         QCOMPARE(app.Document()->GetGridSize(), (Extent { sample.width, sample.height }));
         QCOMPARE(app.Document()->GetPuzzle().colors, sample.colors);
         QCOMPARE(app.Document()->GetPuzzle().lines, sample.lines);
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(prompts.texts.isEmpty());
+    }
+
+    // A sample set before start-up is the puzzle the application starts with.
+    void startWithAnotherSample()
+    {
+        PromptRecorder prompts;
+        CKelmoraApp app(prompts);
+        app.SetStartupSample(SharedPuzzle("acorn.kmr"));
+        QVERIFY(app.InitInstance({}));
+        QVERIFY(app.Document()->IsFirstStart());
+        const Puzzle sample = PuzzleOfFile(SharedPuzzle("acorn.kmr"));
+        QCOMPARE(app.Document()->GetGridSize(), (Extent { sample.width, sample.height }));
+        QCOMPARE(app.Document()->GetPuzzle().colors, sample.colors);
+        QCOMPARE(app.Document()->GetPuzzle().lines, sample.lines);
+        QVERIFY(prompts.texts.isEmpty());
     }
 
     void startWithFile_data()
@@ -112,12 +124,12 @@ private slots:
         if (!bytes.isNull())
             QVERIFY(WriteBytes(path, bytes));
 
-        MessageBoxRecorder boxes;
-        CKelmoraApp app;
+        PromptRecorder prompts;
+        CKelmoraApp app(prompts);
         QCOMPARE(app.InitInstance({ path }), runs);
         if (message.contains(QStringLiteral("%1")))
             message = message.arg(path);
-        QCOMPARE(boxes.texts, message.isEmpty() ? QStringList {} : QStringList { message });
+        QCOMPARE(prompts.texts, message.isEmpty() ? QStringList {} : QStringList { message });
         if (!runs) {
             // The program ends: no window is left.
             QVERIFY(!app.MainFrame());
@@ -150,21 +162,21 @@ private slots:
         const QString path = m_dir->filePath(QStringLiteral("start.non"));
         QVERIFY(WriteBytes(path, bytes));
 
-        MessageBoxRecorder boxes;
-        CKelmoraApp app;
+        PromptRecorder prompts;
+        CKelmoraApp app(prompts);
         QVERIFY(app.InitInstance({ path }));
         QVERIFY(app.MainFrame());
         QVERIFY(!app.Document()->IsFirstStart());
         const Puzzle &puzzle = app.Document()->GetPuzzle();
         if (imported) {
-            QVERIFY(boxes.texts.isEmpty());
+            QVERIFY(prompts.texts.isEmpty());
             QCOMPARE(puzzle.width, 2);
             QCOMPARE(puzzle.height, 2);
             QVERIFY(!NoClues(puzzle));
             QCOMPARE(ShownTitle(app.MainFrame()), QStringLiteral("無題* - Kelmora"));
         } else {
-            QCOMPARE(boxes.texts.size(), 1);
-            QVERIFY(boxes.texts.front().startsWith(
+            QCOMPARE(prompts.texts.size(), 1);
+            QVERIFY(prompts.texts.front().startsWith(
                 path + QStringLiteral(" をインポートできませんでした。")));
             QVERIFY(NoClues(puzzle));
             QCOMPARE(ShownTitle(app.MainFrame()), QStringLiteral("無題 - Kelmora"));
@@ -183,8 +195,8 @@ private slots:
         }
 
         {
-            MessageBoxRecorder boxes;
-            CKelmoraApp app;
+            PromptRecorder prompts;
+            CKelmoraApp app(prompts);
             QVERIFY(app.InitInstance({}));
             for (const QString &path : paths)
                 QVERIFY(app.OpenDocumentFile(path));
@@ -195,19 +207,19 @@ private slots:
             QCOMPARE(RecentMenuTexts(app.MainFrame()),
                 (QStringList { QStringLiteral("&1 f3.kmr"), QStringLiteral("&2 f5.kmr"),
                     QStringLiteral("&3 f4.kmr"), QStringLiteral("&4 f2.kmr") }));
-            QVERIFY(boxes.texts.isEmpty());
+            QVERIFY(prompts.texts.isEmpty());
         }
 
         // The next run starts with the stored list; its commands open the files.
-        MessageBoxRecorder boxes;
-        CKelmoraApp app;
+        PromptRecorder prompts;
+        CKelmoraApp app(prompts);
         QVERIFY(app.InitInstance({}));
         QCOMPARE(
             app.RecentFiles().Paths(), (QStringList { paths[2], paths[4], paths[3], paths[1] }));
         QVERIFY(app.MainFrame()->CommandTable().Execute(ID_FILE_MRU_FILE1 + 3));
         QCOMPARE(app.Document()->GetPathName(), paths[1]);
         QCOMPARE(StoredRecentFiles(), (QStringList { paths[1], paths[2], paths[4], paths[3] }));
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(prompts.texts.isEmpty());
     }
 
     void recentFileThatFailsLeavesTheList()
@@ -216,15 +228,15 @@ private slots:
         const QString gone = m_dir->filePath(QStringLiteral("gone.kmr"));
         QVERIFY(WriteBytes(kept, ReadBytes(SharedPuzzle("easy-1.kmr"))));
         QVERIFY(WriteBytes(gone, ReadBytes(SharedPuzzle("easy-2.kmr"))));
-        MessageBoxRecorder boxes;
-        CKelmoraApp app;
+        PromptRecorder prompts;
+        CKelmoraApp app(prompts);
         QVERIFY(app.InitInstance({}));
         QVERIFY(app.OpenDocumentFile(gone));
         QVERIFY(app.OpenDocumentFile(kept));
         QVERIFY(QFile::remove(gone));
 
         QVERIFY(app.MainFrame()->CommandTable().Execute(ID_FILE_MRU_FILE1 + 1));
-        QCOMPARE(boxes.texts,
+        QCOMPARE(prompts.texts,
             QStringList {
                 QStringLiteral("%1 を開けませんでした。\nﾌｧｲﾙが見つかりません。").arg(gone) });
         QCOMPARE(app.RecentFiles().Paths(), QStringList { kept });
@@ -274,10 +286,10 @@ private slots:
         QFETCH(bool, chosen);
         const QString path = m_dir->filePath(QStringLiteral("chosen.kmr"));
         QVERIFY(WriteBytes(path, ReadBytes(SharedPuzzle("easy-2.kmr"))));
-        MessageBoxRecorder boxes;
-        CKelmoraApp app;
+        PromptRecorder prompts;
+        CKelmoraApp app(prompts);
         QVERIFY(app.InitInstance({}));
-        FilePromptRecorder prompts(chosen ? path : QString());
+        prompts.fileAnswer = chosen ? path : QString();
         QVERIFY(app.MainFrame()->CommandTable().Execute(ID_FILE_OPEN));
         QCOMPARE(prompts.saves, QList<bool> { false });
         QCOMPARE(app.Document()->GetPathName(), chosen ? path : QString());
@@ -290,8 +302,8 @@ private slots:
         const QString second = m_dir->filePath(QStringLiteral("second.kmr"));
         QVERIFY(WriteBytes(first, ReadBytes(SharedPuzzle("easy-1.kmr"))));
         QVERIFY(WriteBytes(second, ReadBytes(SharedPuzzle("easy-2.kmr"))));
-        MessageBoxRecorder boxes;
-        CKelmoraApp app;
+        PromptRecorder prompts;
+        CKelmoraApp app(prompts);
         QVERIFY(app.InitInstance({}));
         QMimeData data;
         data.setUrls({ QUrl::fromLocalFile(first), QUrl::fromLocalFile(second) });
@@ -305,8 +317,8 @@ private slots:
 
     void aboutBox()
     {
-        MessageBoxRecorder boxes;
-        CKelmoraApp app;
+        PromptRecorder prompts;
+        CKelmoraApp app(prompts);
         QVERIFY(app.InitInstance({}));
         QString title;
         QString text;
@@ -323,8 +335,8 @@ private slots:
 
     void printerSetup()
     {
-        MessageBoxRecorder boxes;
-        CKelmoraApp app;
+        PromptRecorder prompts;
+        CKelmoraApp app(prompts);
         QVERIFY(app.InitInstance({}));
         bool sawSetup = false;
         OnNextModal([&sawSetup, &app](QWidget *pModal) {

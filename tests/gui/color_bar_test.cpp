@@ -4,7 +4,6 @@
 
 #include "app/color_bar.h"
 #include "app/main_frame.h"
-#include "dialogs_message_log.h"
 #include "model/color_op.h"
 #include "view_edit_fixture.h"
 
@@ -23,7 +22,8 @@ class ColorBarTest : public QObject
 private slots:
     void init()
     {
-        m_doc = std::make_unique<CKelmoraDoc>();
+        m_prompts = std::make_unique<PromptRecorder>();
+        m_doc = std::make_unique<CKelmoraDoc>(*m_prompts);
         m_doc->SetFirstStart(false);
         m_frame = std::make_unique<CMainFrame>(m_doc.get());
         m_view = new CKelmoraView(m_doc.get(), m_frame.get());
@@ -103,15 +103,16 @@ private slots:
         QCOMPARE(bar->Swatch(2)->toolTip(), QStringLiteral("0, 128, 0"));
         // A new puzzle brings its own colours and starts on colour 0; the edits above are
         // unsaved, so the save question comes first.
-        MessageLog log({ IDNO });
+        m_prompts->answers = { IDNO };
         m_doc->SetNewSize({ 3, 3 });
         QVERIFY(m_doc->OpenNewDocument());
-        QCOMPARE(log.texts.size(), 1);
+        QCOMPARE(m_prompts->texts.size(), 1);
         QCOMPARE(bar->SwatchCodes().size(), m_doc->GetPuzzle().colors.size() + 2);
         QCOMPARE(bar->PressedCode(), 0);
     }
 
 private:
+    std::unique_ptr<PromptRecorder> m_prompts;
     std::unique_ptr<CKelmoraDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;
     CKelmoraView *m_view = nullptr;

@@ -9,7 +9,7 @@
 #include "dialogs/color_edit_dlg.h"
 #include "dialogs/color_select_dlg.h"
 #include "dialogs/used_colors_dlg.h"
-#include "dialogs_message_log.h"
+#include "prompt_recorder.h"
 #include "ui/color_palette.h"
 
 Q_DECLARE_METATYPE(ColorRef)
@@ -368,7 +368,8 @@ private slots:
 
     void usedColorsStartsWithTheEntries()
     {
-        CUsedColorsDlg dlg;
+        PromptRecorder prompts;
+        CUsedColorsDlg dlg(prompts);
         dlg.m_entries = Registered({ kBlack, kRed });
         dlg.show();
         QCOMPARE(dlg.windowTitle(), U("利用色の登録だいあろぐ"));
@@ -388,7 +389,8 @@ private slots:
 
     void okStartsEnabledWithAnEmptyList()
     {
-        CUsedColorsDlg dlg;
+        PromptRecorder prompts;
+        CUsedColorsDlg dlg(prompts);
         dlg.show();
         QVERIFY(Enabled(dlg, "IDOK"));
         Child<QPushButton>(dlg, "IDOK")->click();
@@ -399,13 +401,13 @@ private slots:
     void addOpensTheEditorOnBlack()
     {
         const CColorPalette palette;
-        CUsedColorsDlg dlg;
+        PromptRecorder log;
+        CUsedColorsDlg dlg(log);
         dlg.m_listColors.m_pPalette = &palette;
         dlg.m_entries = Registered({ kRed });
         dlg.show();
         EditorSeen seen;
         AnswerNextEditor({ 0, 4, 0, true }, &seen);
-        MessageLog log;
         Child<QPushButton>(dlg, "IDC_ADD_COLOR")->click();
         QVERIFY(seen.opened);
         QCOMPARE(seen.caption, U("色追加だいあろぐ"));
@@ -435,13 +437,13 @@ private slots:
         QFETCH(int, sel);
         QFETCH(int, red);
         QFETCH(int, blue);
-        CUsedColorsDlg dlg;
+        PromptRecorder log;
+        CUsedColorsDlg dlg(log);
         dlg.m_entries = Registered({ kBlack, kRed, kBlue });
         dlg.show();
         dlg.m_listColors.SetCurSel(sel);
         EditorSeen seen;
         AnswerNextEditor({ red, 0, blue, true }, &seen);
-        MessageLog log;
         Child<QPushButton>(dlg, change ? "IDC_CHANGE_COLOR" : "IDC_ADD_COLOR")->click();
         QVERIFY(seen.opened);
         QCOMPARE(log.texts, QStringList { kExists });
@@ -453,7 +455,8 @@ private slots:
 
     void cancelInTheEditorChangesNothing()
     {
-        CUsedColorsDlg dlg;
+        PromptRecorder prompts;
+        CUsedColorsDlg dlg(prompts);
         dlg.m_entries = Registered({ kBlack });
         dlg.show();
         for (const char *button : { "IDC_ADD_COLOR", "IDC_CHANGE_COLOR" }) {
@@ -469,10 +472,10 @@ private slots:
 
     void changeRecordsEvenTheSameColour()
     {
-        CUsedColorsDlg dlg;
+        PromptRecorder log;
+        CUsedColorsDlg dlg(log);
         dlg.m_entries = Registered({ kBlack, kRed });
         dlg.show();
-        MessageLog log;
 
         dlg.m_listColors.SetCurSel(1);
         EditorSeen seen;
@@ -507,11 +510,11 @@ private slots:
     {
         QFETCH(QList<int>, answers);
         QFETCH(bool, deleted);
-        CUsedColorsDlg dlg;
+        PromptRecorder log(answers);
+        CUsedColorsDlg dlg(log);
         dlg.m_entries = Registered({ kBlack, kRed, kBlue });
         dlg.show();
         dlg.m_listColors.SetCurSel(1);
-        MessageLog log(answers);
         Child<QPushButton>(dlg, "IDC_DELETE_COLOR")->click();
         QTEST(log.texts, "asked");
         for (MessageBoxKind kind : log.kinds)
@@ -532,14 +535,14 @@ private slots:
 
     void addedThenDeletedAsksOnlyOnce()
     {
-        CUsedColorsDlg dlg;
+        PromptRecorder log;
+        CUsedColorsDlg dlg(log);
         dlg.m_entries = Registered({ kBlack, kRed });
         dlg.show();
         EditorSeen seen;
         AnswerNextEditor({ 0, 0, 4, true }, &seen);
         Child<QPushButton>(dlg, "IDC_ADD_COLOR")->click();
         dlg.m_listColors.SetCurSel(2);
-        MessageLog log;
         Child<QPushButton>(dlg, "IDC_DELETE_COLOR")->click();
         QCOMPARE(log.texts, QStringList { kConfirm });
         QCOMPARE(dlg.m_ops,
@@ -549,11 +552,11 @@ private slots:
 
     void emptyingTheListDisablesOk()
     {
-        CUsedColorsDlg dlg;
+        PromptRecorder log;
+        CUsedColorsDlg dlg(log);
         dlg.m_entries = Registered({ kRed });
         dlg.show();
         dlg.m_listColors.SetCurSel(0);
-        MessageLog log;
         Child<QPushButton>(dlg, "IDC_DELETE_COLOR")->click();
         QVERIFY(dlg.m_entries.empty());
         QCOMPARE(dlg.m_listColors.count(), 0);
@@ -581,13 +584,13 @@ private slots:
     void deletingAUsedColourMarksTheNewFirst()
     {
         QFETCH(int, sel);
-        CUsedColorsDlg dlg;
+        PromptRecorder log;
+        CUsedColorsDlg dlg(log);
         dlg.m_entries = { { kBlack, false }, { kRed, true }, { kBlue, false } };
         if (sel == 0)
             std::swap(dlg.m_entries[0], dlg.m_entries[1]); // red used and first, black added
         dlg.show();
         dlg.m_listColors.SetCurSel(sel);
-        MessageLog log;
         Child<QPushButton>(dlg, "IDC_DELETE_COLOR")->click();
         QCOMPARE(log.texts, QStringList({ kInUse, kConfirm }));
         QCOMPARE(EntryColors(dlg), (std::vector<ColorRef> { kBlack, kBlue }));
@@ -601,11 +604,11 @@ private slots:
 
     void cancelKeepsTheRecordsForTheCallerToIgnore()
     {
-        CUsedColorsDlg dlg;
+        PromptRecorder log;
+        CUsedColorsDlg dlg(log);
         dlg.m_entries = Registered({ kBlack, kRed });
         dlg.show();
         dlg.m_listColors.SetCurSel(0);
-        MessageLog log;
         Child<QPushButton>(dlg, "IDC_DELETE_COLOR")->click();
         Child<QPushButton>(dlg, "IDCANCEL")->click();
         QCOMPARE(dlg.result(), int(QDialog::Rejected));

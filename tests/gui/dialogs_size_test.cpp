@@ -8,7 +8,7 @@
 
 #include "dialogs/new_size_dlg.h"
 #include "dialogs/up_down_ctrl.h"
-#include "dialogs_message_log.h"
+#include "prompt_recorder.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ class NewSizeDlgTest : public QObject
 private slots:
     void texts()
     {
-        CNewSizeDlg dlg;
+        PromptRecorder prompts;
+        CNewSizeDlg dlg(prompts);
         QCOMPARE(dlg.windowTitle(), U("新規サイズ入力だいあろぐ"));
         QCOMPARE(dlg.findChild<QGroupBox *>()->title(), U("ケルモラのサイズ"));
         QStringList labels;
@@ -51,7 +52,8 @@ private slots:
 
     void fieldsShowTheMembers()
     {
-        CNewSizeDlg dlg;
+        PromptRecorder prompts;
+        CNewSizeDlg dlg(prompts);
         dlg.m_nWidth = 25;
         dlg.m_nHeight = 40;
         dlg.show();
@@ -83,7 +85,8 @@ private slots:
         QFETCH(QString, start);
         QFETCH(bool, up);
         QFETCH(int, clicks);
-        CNewSizeDlg dlg;
+        PromptRecorder prompts;
+        CNewSizeDlg dlg(prompts);
         dlg.m_nWidth = dlg.m_nHeight = 25;
         dlg.show();
         auto *pField = Child<QLineEdit>(dlg, ("IDC_" + field).toLatin1().constData());
@@ -96,7 +99,8 @@ private slots:
 
     void arrowKeysInTheFieldStepLikeTheArrows()
     {
-        CNewSizeDlg dlg;
+        PromptRecorder prompts;
+        CNewSizeDlg dlg(prompts);
         dlg.m_nWidth = dlg.m_nHeight = 25;
         dlg.show();
         auto *pWidth = Child<QLineEdit>(dlg, "IDC_WIDTH");
@@ -109,7 +113,8 @@ private slots:
 
     void spinSitsAtTheFieldsRightEdge()
     {
-        CNewSizeDlg dlg;
+        PromptRecorder prompts;
+        CNewSizeDlg dlg(prompts);
         dlg.show();
         const QRect field = Child<QLineEdit>(dlg, "IDC_WIDTH")->geometry();
         const QRect spin = Child<CUpDownCtrl>(dlg, "IDC_WIDTH_SPIN")->geometry();
@@ -146,13 +151,13 @@ private slots:
         QFETCH(QString, width);
         QFETCH(QString, height);
         QFETCH(QString, focus);
-        CNewSizeDlg dlg;
+        PromptRecorder log;
+        CNewSizeDlg dlg(log);
         dlg.m_nWidth = dlg.m_nHeight = 25;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         Child<QLineEdit>(dlg, "IDC_WIDTH")->setText(width);
         Child<QLineEdit>(dlg, "IDC_HEIGHT")->setText(height);
-        MessageLog log;
         Child<QPushButton>(dlg, "IDOK")->click();
         QFETCH(QString, message);
         QCOMPARE(log.texts, QStringList { message });
@@ -165,11 +170,11 @@ private slots:
 
     void correctingTheHeightLeadsToTheWidthMessage()
     {
-        CNewSizeDlg dlg;
+        PromptRecorder log;
+        CNewSizeDlg dlg(log);
         dlg.show();
         Child<QLineEdit>(dlg, "IDC_WIDTH")->setText(QStringLiteral("0"));
         Child<QLineEdit>(dlg, "IDC_HEIGHT")->setText(QStringLiteral("200"));
-        MessageLog log;
         Child<QPushButton>(dlg, "IDOK")->click();
         Child<QLineEdit>(dlg, "IDC_HEIGHT")->setText(QStringLiteral("20"));
         Child<QPushButton>(dlg, "IDOK")->click();
@@ -198,11 +203,11 @@ private slots:
     {
         QFETCH(QString, width);
         QFETCH(QString, height);
-        CNewSizeDlg dlg;
+        PromptRecorder log;
+        CNewSizeDlg dlg(log);
         dlg.show();
         Child<QLineEdit>(dlg, "IDC_WIDTH")->setText(width);
         Child<QLineEdit>(dlg, "IDC_HEIGHT")->setText(height);
-        MessageLog log;
         Child<QPushButton>(dlg, "IDOK")->click();
         QVERIFY(log.texts.isEmpty());
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
@@ -212,13 +217,13 @@ private slots:
 
     void cancelKeepsTheMembers()
     {
-        CNewSizeDlg dlg;
+        PromptRecorder log;
+        CNewSizeDlg dlg(log);
         dlg.m_nWidth = 12;
         dlg.m_nHeight = 34;
         dlg.show();
         Child<QLineEdit>(dlg, "IDC_WIDTH")->setText(QStringLiteral("50"));
         Child<QLineEdit>(dlg, "IDC_HEIGHT")->setText(QStringLiteral("abc"));
-        MessageLog log;
         Child<QPushButton>(dlg, "IDCANCEL")->click();
         QVERIFY(log.texts.isEmpty());
         QCOMPARE(dlg.result(), int(QDialog::Rejected));

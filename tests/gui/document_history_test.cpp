@@ -112,8 +112,8 @@ private slots:
     // redo are offered exactly when there is something to take back or do again.
     void randomEditsUndosAndRedos()
     {
-        MessageBoxRecorder boxes;
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         QVERIFY(doc.OpenDocumentFile(m_path));
         QUndoStack &stack = doc.UndoStack();
         std::mt19937 rng(7);
@@ -169,15 +169,15 @@ private slots:
             QCOMPARE(stack.canUndo(), at > 0);
             QCOMPARE(stack.canRedo(), at + 1 < states.size());
         }
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(prompts.texts.isEmpty());
     }
 
     // The modified flag follows the steps between the saved state and the current one; the
     // cells of an analysis do not count.
     void modifiedFlagFollowsTheSavedState()
     {
-        MessageBoxRecorder boxes;
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         QVERIFY(doc.OpenDocumentFile(m_path));
         QUndoStack &stack = doc.UndoStack();
         QSignalSpy changes(&doc, &CDocumentBase::ModifiedChanged);
@@ -234,12 +234,13 @@ private slots:
         QVERIFY(doc.IsModified());
         stack.undo();
         QVERIFY(doc.IsModified());
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(prompts.texts.isEmpty());
     }
 
     void analysisWithoutChangesAddsNoStep()
     {
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         QVERIFY(doc.OpenDocumentFile(m_path));
         doc.BeginAnalysisStep();
         WorkingPuzzleOf(doc).SetCell(0, 0, 1); // the value it had
@@ -254,7 +255,8 @@ private slots:
     // The history keeps the newest steps up to its limit; the oldest fall off.
     void historyIsBounded()
     {
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         QVERIFY(doc.OpenDocumentFile(m_path));
         std::vector<Puzzle> states { PuzzleOf(doc) };
         const int total = CKelmoraDoc::kUndoLimit + 5;
@@ -278,7 +280,8 @@ private slots:
         Puzzle big;
         MakeEmptyPuzzle(big, 200, 200);
         QVERIFY(WriteBytes(m_path, BytesOf(big)));
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         QVERIFY(doc.OpenDocumentFile(m_path));
         std::vector<std::int16_t> cells = big.cells;
         cells[big.CellIndex(150, 20)] = CELL_BLANK;
@@ -293,7 +296,8 @@ private slots:
 
     void applyCellsRefusesAForeignGrid()
     {
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         QVERIFY(doc.OpenDocumentFile(m_path));
         const Puzzle before = PuzzleOf(doc);
         QVERIFY(!doc.ApplyCells(std::vector<std::int16_t>(29, CELL_BLANK), QStringLiteral("x")));
@@ -313,9 +317,9 @@ private slots:
     // New and open begin a history of their own.
     void newAndOpenStartAFreshHistory()
     {
-        MessageBoxRecorder boxes;
-        boxes.answers = { IDNO };
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        prompts.answers = { IDNO };
+        CKelmoraDoc doc(prompts);
         QVERIFY(doc.OpenDocumentFile(m_path));
         doc.ApplyEdit(ClearCells(PuzzleOf(doc)), QStringLiteral("clear"));
         QCOMPARE(doc.UndoStack().count(), 1);
@@ -324,7 +328,7 @@ private slots:
         QCOMPARE(PuzzleOf(doc), Picture());
 
         doc.ApplyEdit(ClearCells(PuzzleOf(doc)), QStringLiteral("clear"));
-        boxes.answers = { IDNO };
+        prompts.answers = { IDNO };
         doc.SetFirstStart(false);
         QVERIFY(doc.OpenNewDocument());
         QCOMPARE(doc.UndoStack().count(), 0);
@@ -339,17 +343,17 @@ private slots:
         const QByteArray bytes = BytesOf(Picture());
         QVERIFY(WriteBytes(damaged, bytes.left(bytes.size() - 3)));
 
-        MessageBoxRecorder boxes;
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         QVERIFY(doc.OpenDocumentFile(m_path));
         doc.ApplyEdit(ClearCells(PuzzleOf(doc)), QStringLiteral("clear"));
         const Puzzle edited = PuzzleOf(doc);
         QSignalSpy replaced(&doc, &CDocumentBase::DocumentReplaced);
 
-        boxes.answers = { IDNO }; // do not save the changes
+        prompts.answers = { IDNO }; // do not save the changes
         QCOMPARE(doc.TryOpenDocumentFile(damaged), CDocumentBase::OpenOutcome::Failed);
-        QCOMPARE(boxes.texts.size(), 2);
-        QCOMPARE(boxes.texts[1], QStringLiteral("予期しないﾌｧｲﾙ形式です。"));
+        QCOMPARE(prompts.texts.size(), 2);
+        QCOMPARE(prompts.texts[1], QStringLiteral("予期しないﾌｧｲﾙ形式です。"));
         QCOMPARE(PuzzleOf(doc), edited);
         QCOMPARE(doc.GetPathName(), QFileInfo(m_path).absoluteFilePath());
         QCOMPARE(doc.WindowTitle(), QStringLiteral("picture.kmr - Kelmora"));

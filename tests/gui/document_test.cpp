@@ -9,6 +9,7 @@
 
 #include "document/kelmora_doc.h"
 #include "shell_fixtures.h"
+#include "ui/qt_user_prompts.h"
 
 namespace {
 
@@ -48,14 +49,14 @@ class DocumentTest : public QObject
 private slots:
     void init()
     {
-        CKelmoraDoc::SetSamplePath(QStringLiteral(":/sample.kmr"));
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
     }
 
     void constructionStartsWithoutPuzzle()
     {
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         QVERIFY(doc.IsFirstStart());
         QCOMPARE(doc.NewSize().cx, 25);
         QCOMPARE(doc.NewSize().cy, 25);
@@ -67,8 +68,8 @@ private slots:
 
     void firstStartShowsTheSample()
     {
-        MessageBoxRecorder boxes;
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         QSignalSpy replaced(&doc, &CDocumentBase::DocumentReplaced);
         QVERIFY(doc.OpenNewDocument());
 
@@ -81,7 +82,7 @@ private slots:
         QVERIFY(doc.IsFirstStart());
         QVERIFY(doc.GetPathName().isEmpty());
         QCOMPARE(doc.WindowTitle(), QStringLiteral("無題 - Kelmora"));
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(prompts.texts.isEmpty());
         QCOMPARE(replaced.count(), 1);
     }
 
@@ -103,10 +104,10 @@ private slots:
         const QString path = Path(file);
         if (!bytes.isNull())
             QVERIFY(WriteBytes(path, bytes));
-        CKelmoraDoc::SetSamplePath(path);
 
-        MessageBoxRecorder boxes;
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
+        doc.SetStartupSample(path);
         QVERIFY(doc.OpenNewDocument());
         QCOMPARE(doc.GetGridSize(), (Extent { 20, 15 }));
         QCOMPARE(doc.GetPuzzle().cells.size(), std::size_t { 300 });
@@ -115,7 +116,7 @@ private slots:
         QVERIFY(NoClues(doc.GetPuzzle()));
         QCOMPARE(doc.GetPuzzle().colors, std::vector<ColorRef> { MakeColorRef(0, 0, 0) });
         QVERIFY(doc.IsFirstStart());
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(prompts.texts.isEmpty());
     }
 
     void newDocumentHasTheProposedSize_data()
@@ -131,7 +132,8 @@ private slots:
     {
         QFETCH(int, width);
         QFETCH(int, height);
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         doc.SetPuzzle(SmallPicture());
         doc.SetFirstStart(false);
         doc.SetNewSize({ width, height });
@@ -198,8 +200,8 @@ private slots:
         if (file == QStringLiteral("folder.kmr"))
             QVERIFY(QDir(m_dir->path()).mkpath(file));
 
-        MessageBoxRecorder boxes;
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         QVERIFY(doc.OpenNewDocument());
         const Puzzle before = doc.GetPuzzle();
         doc.SetNewSize({ 12, 9 });
@@ -211,9 +213,9 @@ private slots:
         QVERIFY(!doc.IsFirstStart());
         QVERIFY(!doc.IsModified());
         if (message.isEmpty())
-            QVERIFY(boxes.texts.isEmpty());
+            QVERIFY(prompts.texts.isEmpty());
         else
-            QCOMPARE(boxes.texts,
+            QCOMPARE(prompts.texts,
                 QStringList {
                     message.contains(QStringLiteral("%1")) ? message.arg(path) : message });
 
@@ -260,9 +262,9 @@ private slots:
         const QString other = Path(QStringLiteral("other.kmr"));
         QVERIFY(WriteBytes(other, BytesOf(SmallPicture())));
 
-        MessageBoxRecorder boxes;
-        FilePromptRecorder prompts(asked);
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        prompts.fileAnswer = asked;
+        CKelmoraDoc doc(prompts);
         doc.SetFirstStart(false);
         QVERIFY(doc.OpenNewDocument());
         if (named)
@@ -276,11 +278,11 @@ private slots:
         doc.SetModifiedFlag();
         const Puzzle edited = doc.GetPuzzle();
 
-        boxes.answers = { answer };
+        prompts.answers = { answer };
         const auto outcome = doc.TryOpenDocumentFile(other);
         const QString name = named ? own : QStringLiteral("無題");
-        QCOMPARE(boxes.texts, QStringList { name + QStringLiteral(" への変更を保存しますか？") });
-        QCOMPARE(boxes.kinds.front(), MessageBoxKind::YesNoCancel);
+        QCOMPARE(prompts.texts, QStringList { name + QStringLiteral(" への変更を保存しますか？") });
+        QCOMPARE(prompts.kinds.front(), MessageBoxKind::YesNoCancel);
         QCOMPARE(outcome,
             proceeds ? CDocumentBase::OpenOutcome::Opened : CDocumentBase::OpenOutcome::Cancelled);
 
@@ -307,8 +309,8 @@ private slots:
     void saveWritesTheStream()
     {
         const QString path = Path(QStringLiteral("saved.kmr"));
-        MessageBoxRecorder boxes;
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         doc.SetPuzzle(SmallPicture());
         doc.SetModifiedFlag();
         QSignalSpy recent(&doc, &CDocumentBase::PathAddedToRecent);
@@ -318,10 +320,10 @@ private slots:
         QVERIFY(!doc.IsModified());
         QCOMPARE(doc.WindowTitle(), QStringLiteral("saved.kmr - Kelmora"));
         QCOMPARE(recent.count(), 1);
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(prompts.texts.isEmpty());
 
         // Save again goes to the same file without asking.
-        FilePromptRecorder prompts { QString() };
+        prompts.fileAnswer = QString();
         {
             Puzzle p = doc.GetPuzzle();
             p.SetCell(2, 1, 0);
@@ -354,8 +356,8 @@ private slots:
         QFETCH(bool, saved);
         const QString own = Path(QStringLiteral("gone.kmr"));
         const QString answerPath = answer.isEmpty() ? QString() : Path(answer);
-        MessageBoxRecorder boxes;
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         doc.SetPuzzle(SmallPicture());
         if (named)
             QVERIFY(doc.DoSave(own));
@@ -363,7 +365,7 @@ private slots:
             QVERIFY(QFile::remove(own));
         doc.SetModifiedFlag();
 
-        FilePromptRecorder prompts(answerPath);
+        prompts.fileAnswer = answerPath;
         QCOMPARE(doc.DoFileSave(), saved);
         QCOMPARE(prompts.saves, QList<bool> { true });
         QCOMPARE(prompts.proposals.constFirst(),
@@ -379,7 +381,7 @@ private slots:
             QVERIFY(doc.IsModified());
             QVERIFY(doc.GetPathName().isEmpty());
         }
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(prompts.texts.isEmpty());
     }
 
     void saveFailureIsReported_data()
@@ -398,13 +400,13 @@ private slots:
         QFETCH(QString, reason);
         QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("adir")));
         const QString path = Path(target);
-        MessageBoxRecorder boxes;
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         doc.SetPuzzle(SmallPicture());
         doc.SetModifiedFlag();
 
         QVERIFY(!doc.DoSave(path));
-        QCOMPARE(boxes.texts,
+        QCOMPARE(prompts.texts,
             QStringList { QStringLiteral("%1 に保存できませんでした。\n%2").arg(path, reason) });
         QVERIFY(doc.IsModified());
         QVERIFY(doc.GetPathName().isEmpty());
@@ -418,15 +420,15 @@ private slots:
         const QString path = Path(QString(250, QLatin1Char('n')) + QStringLiteral(".kmr"));
         const QByteArray before = BytesOf(SmallPicture());
         QVERIFY(WriteBytes(path, before));
-        MessageBoxRecorder boxes;
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         doc.SetFirstStart(false);
         QVERIFY(doc.OpenNewDocument());
         doc.SetModifiedFlag();
 
         QVERIFY(!doc.DoSave(path));
-        QCOMPARE(boxes.texts.size(), 1);
-        QVERIFY(boxes.texts.constFirst().startsWith(
+        QCOMPARE(prompts.texts.size(), 1);
+        QVERIFY(prompts.texts.constFirst().startsWith(
             path + QStringLiteral(" に保存できませんでした。\n")));
         QCOMPARE(ReadBytes(path), before);
         QVERIFY(doc.IsModified());
@@ -461,8 +463,8 @@ private slots:
             pDialog->selectFile(Path(typed));
             static_cast<QDialog *>(pDialog)->accept();
         });
-        const QString chosen = save ? PromptSaveFileName(nullptr, QStringLiteral("無題.kmr"))
-                                    : PromptOpenFileName(nullptr);
+        CQtUserPrompts dialogs;
+        const QString chosen = dialogs.FileName(nullptr, save, QStringLiteral("無題.kmr"));
         QCOMPARE(filters, QStringList { QStringLiteral("Kelmor ﾌｧｲﾙ (*.kmr)") });
         QCOMPARE(suffix, save ? QStringLiteral("kmr") : QString());
         QCOMPARE(chosen, Path(result));

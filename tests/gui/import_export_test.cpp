@@ -146,13 +146,7 @@ class ImportExportTest : public QObject
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void init()
-    {
-        OpenAppSettings()->clear();
-        CKelmoraDoc::SetSamplePath(QStringLiteral(":/sample.kmr"));
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-    }
+    void init() { StartWithCleanSettings(m_dir); }
 
     void importedFormats_data()
     {
@@ -179,12 +173,13 @@ private slots:
         const QString path = m_dir->filePath(name);
         QVERIFY(WriteBytes(path, bytes));
 
-        MessageBoxRecorder boxes;
-        CKelmoraApp app;
+        PromptRecorder prompts;
+        CKelmoraApp app(prompts);
         QVERIFY(app.InitInstance({}));
         CKelmoraDoc &doc = *app.Document();
         QVERIFY(doc.DoSave(m_dir->filePath(QStringLiteral("before.kmr"))));
-        FilterPromptRecorder prompts(path, filter);
+        prompts.filterPath = path;
+        prompts.filterIndex = filter;
         QVERIFY(app.MainFrame()->CommandTable().Execute(ID_FILE_IMPORT));
 
         QCOMPARE(prompts.requests.size(), 1);
@@ -198,7 +193,7 @@ private slots:
         QCOMPARE(doc.GetTitle(), QStringLiteral("無題"));
         QVERIFY(doc.IsModified());
         QCOMPARE(doc.UndoStack().count(), 0);
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(prompts.texts.isEmpty());
 
         // Undoing back to the start of the fresh history still leaves the import unsaved.
         EditOneCell(doc);
@@ -229,8 +224,8 @@ private slots:
         if (!bytes.isNull())
             QVERIFY(WriteBytes(path, bytes));
 
-        MessageBoxRecorder boxes;
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         const QString saved = m_dir->filePath(QStringLiteral("mine.kmr"));
         QVERIFY(OpenSavedAndEdited(doc, saved));
         const Puzzle before = doc.GetPuzzle();
@@ -242,11 +237,11 @@ private slots:
         QCOMPARE(doc.UndoStack().count(), 1);
         QCOMPARE(doc.UndoStack().index(), 1);
         // One message, the failure: the save question is never reached.
-        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(prompts.texts.size(), 1);
         const QString prefix = QDir::toNativeSeparators(path) + " をインポートできませんでした。\n";
-        QVERIFY2(boxes.texts[0].startsWith(prefix), qPrintable(boxes.texts[0]));
-        QVERIFY(boxes.texts[0].size() > prefix.size());
-        QCOMPARE(boxes.kinds.front(), MessageBoxKind::Ok);
+        QVERIFY2(prompts.texts[0].startsWith(prefix), qPrintable(prompts.texts[0]));
+        QVERIFY(prompts.texts[0].size() > prefix.size());
+        QCOMPARE(prompts.kinds.front(), MessageBoxKind::Ok);
     }
 
     void saveQuestionDecides_data()
@@ -263,16 +258,16 @@ private slots:
         QFETCH(bool, imported);
         const QString path = m_dir->filePath(QStringLiteral("two.g"));
         QVERIFY(WriteBytes(path, kOlsak));
-        MessageBoxRecorder boxes;
-        boxes.answers = { answer };
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        prompts.answers = { answer };
+        CKelmoraDoc doc(prompts);
         const QString saved = m_dir->filePath(QStringLiteral("mine.kmr"));
         QVERIFY(OpenSavedAndEdited(doc, saved));
         const Puzzle before = doc.GetPuzzle();
 
         QCOMPARE(ImportPuzzleFile(doc, path),
             imported ? ImportOutcome::Imported : ImportOutcome::Cancelled);
-        QCOMPARE(boxes.texts,
+        QCOMPARE(prompts.texts,
             QStringList { QDir::toNativeSeparators(saved) + " への変更を保存しますか？" });
         QCOMPARE(doc.GetPuzzle(), imported ? ExpectedClues() : before);
         QCOMPARE(doc.GetPathName(), imported ? QString() : saved);
@@ -296,25 +291,25 @@ private slots:
         QFETCH(int, width);
         const QString path = m_dir->filePath(QStringLiteral("three.xml"));
         QVERIFY(WriteBytes(path, ThreePuzzleSet()));
-        MessageBoxRecorder boxes;
-        boxes.answers = { IDNO };
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        prompts.answers = { IDNO };
+        CKelmoraDoc doc(prompts);
         QVERIFY(doc.OpenNewDocument());
         EditOneCell(doc);
         const Puzzle before = doc.GetPuzzle();
-        ChoiceRecorder choice(answer);
+        prompts.choiceAnswer = answer;
 
         QCOMPARE(ImportPuzzleFile(doc, path),
             width ? ImportOutcome::Imported : ImportOutcome::Cancelled);
-        QCOMPARE(choice.lists, (QList<QStringList> { { "1: First", "2: Second", "3: Third" } }));
+        QCOMPARE(prompts.lists, (QList<QStringList> { { "1: First", "2: Second", "3: Third" } }));
         if (width == 0) {
             // Cancelled before the save question: nothing asked, nothing changed.
-            QVERIFY(boxes.texts.isEmpty());
+            QVERIFY(prompts.texts.isEmpty());
             QCOMPARE(doc.GetPuzzle(), before);
             QCOMPARE(doc.UndoStack().count(), 1);
             return;
         }
-        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(prompts.texts.size(), 1);
         QCOMPARE(doc.GetGridSize(), (Extent { width, 1 }));
         QCOMPARE(doc.GetPuzzle().LineClues(false, 0), (ClueLine { Clue { width, 0 } }));
         QVERIFY(AllCellsUndecided(doc.GetPuzzle()));
@@ -344,14 +339,15 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, written);
         QFETCH(Puzzle, expected);
-        MessageBoxRecorder boxes;
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         QVERIFY(doc.OpenNewDocument());
         doc.SetPuzzle(ExpectedPicture());
         const QString saved = m_dir->filePath(QStringLiteral("mine.kmr"));
         QVERIFY(doc.DoSave(saved));
 
-        FilterPromptRecorder prompts(m_dir->filePath(name), filter);
+        prompts.filterPath = m_dir->filePath(name);
+        prompts.filterIndex = filter;
         QVERIFY(RunExportCommand(doc));
         QCOMPARE(prompts.requests.size(), 1);
         QVERIFY(prompts.requests[0].bSave);
@@ -361,11 +357,11 @@ private slots:
                 "SVG (*.svg)", "PNG (*.png)", "PNG 絵だけ (*.png)", "PDF (*.pdf)" }));
         QVERIFY(!doc.IsModified());
         QCOMPARE(doc.GetPathName(), saved);
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(prompts.texts.isEmpty());
 
         QCOMPARE(ImportPuzzleFile(doc, m_dir->filePath(written)), ImportOutcome::Imported);
         QCOMPARE(doc.GetPuzzle(), expected);
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(prompts.texts.isEmpty());
     }
 
     void drawnExports_data()
@@ -389,12 +385,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, magic);
         QFETCH(QSize, size);
-        MessageBoxRecorder boxes;
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         QVERIFY(doc.OpenNewDocument());
         doc.SetPuzzle(ExpectedPicture());
         const QString path = m_dir->filePath(name);
-        FilterPromptRecorder prompts(path, filter);
+        prompts.filterPath = path;
+        prompts.filterIndex = filter;
         QVERIFY(RunExportCommand(doc));
 
         const QByteArray bytes = ReadBytes(path);
@@ -409,23 +406,23 @@ private slots:
         }
         QVERIFY(!doc.IsModified());
         QVERIFY(doc.GetPathName().isEmpty());
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(prompts.texts.isEmpty());
     }
 
     void failedExportIsReported()
     {
-        MessageBoxRecorder boxes;
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         QVERIFY(doc.OpenNewDocument());
         const QString saved = m_dir->filePath(QStringLiteral("mine.kmr"));
         QVERIFY(doc.DoSave(saved));
         const QString path = m_dir->filePath(QStringLiteral("no folder/out.xml"));
         QVERIFY(!ExportPuzzleFile(doc, path, ExportTarget { FileFormat::Xml }));
-        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(prompts.texts.size(), 1);
         const QString prefix
             = QDir::toNativeSeparators(path) + " をエクスポートできませんでした。\n";
-        QVERIFY2(boxes.texts[0].startsWith(prefix), qPrintable(boxes.texts[0]));
-        QVERIFY(boxes.texts[0].size() > prefix.size());
+        QVERIFY2(prompts.texts[0].startsWith(prefix), qPrintable(prompts.texts[0]));
+        QVERIFY(prompts.texts[0].size() > prefix.size());
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(!doc.IsModified());
         QCOMPARE(doc.GetPathName(), saved);
@@ -435,8 +432,8 @@ private slots:
     {
         const QString path = m_dir->filePath(QStringLiteral("dropped.g"));
         QVERIFY(WriteBytes(path, kOlsak));
-        MessageBoxRecorder boxes;
-        CKelmoraApp app;
+        PromptRecorder prompts;
+        CKelmoraApp app(prompts);
         QVERIFY(app.InitInstance({}));
         QMimeData data;
         data.setUrls({ QUrl::fromLocalFile(path) });
@@ -447,7 +444,7 @@ private slots:
         QCOMPARE(app.Document()->GetPuzzle(), ExpectedClues());
         QVERIFY(app.Document()->GetPathName().isEmpty());
         QVERIFY(app.Document()->IsModified());
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(prompts.texts.isEmpty());
     }
 
 private:

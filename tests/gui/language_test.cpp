@@ -77,6 +77,13 @@ QStringList SaveQuestionButtons(CKelmoraDoc *pDoc)
     return bGoOn ? QStringList() : texts;
 }
 
+// Starts the application on an empty grid: with no sample, the start-up analysis ends at once.
+bool StartWithoutSample(CKelmoraApp &app)
+{
+    app.SetStartupSample(QStringLiteral(":/no-sample.kmr"));
+    return app.InitInstance({});
+}
+
 QString AboutTitle(CKelmoraApp &app)
 {
     QString title;
@@ -125,12 +132,7 @@ class LanguageTest : public QObject
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void init()
-    {
-        OpenAppSettings()->clear();
-        // No sample: the start-up analysis of the empty grid ends at once.
-        CKelmoraDoc::SetSamplePath(QStringLiteral(":/no-sample.kmr"));
-    }
+    void init() { OpenAppSettings()->clear(); }
 
     void cleanup() { InstallUiLanguage(UiLanguage::Japanese); }
 
@@ -180,7 +182,7 @@ private slots:
     {
         QCOMPARE(ResolveLanguage(LanguageChoice::System), UiLanguage::Japanese);
         CKelmoraApp app;
-        QVERIFY(app.InitInstance({}));
+        QVERIFY(StartWithoutSample(app));
         CMainFrame *pFrame = app.MainFrame();
         QCOMPARE(InstalledUiLanguage(), UiLanguage::Japanese);
         QCOMPARE(ShownTitle(pFrame), QStringLiteral("無題 - Kelmora"));
@@ -192,7 +194,7 @@ private slots:
         QCOMPARE(pOpen->toolTip(), QStringLiteral("開く"));
         QTRY_COMPARE(pFrame->StatusPaneText(0), QStringLiteral("ﾚﾃﾞｨ"));
         QCOMPARE(AboutTitle(app), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(Kelmora)"));
-        CNewSizeDlg sizeDialog;
+        CNewSizeDlg sizeDialog(app.Document()->Prompts());
         QCOMPARE(sizeDialog.windowTitle(), QStringLiteral("新規サイズ入力だいあろぐ"));
         // Qt's own buttons speak Japanese too.
         QCOMPARE(SaveQuestionButtons(app.Document()),
@@ -207,7 +209,7 @@ private slots:
     void switchingRetranslatesAtOnce()
     {
         CKelmoraApp app;
-        QVERIFY(app.InitInstance({}));
+        QVERIFY(StartWithoutSample(app));
         CMainFrame *pFrame = app.MainFrame();
         CCommandTable &commands = pFrame->CommandTable();
 
@@ -232,7 +234,7 @@ private slots:
         QVERIFY(commands.Action(ID_VIEW_LANGUAGE_ENGLISH)->isChecked());
         QVERIFY(!commands.Action(ID_VIEW_LANGUAGE_SYSTEM)->isChecked());
         QCOMPARE(AboutTitle(app), QStringLiteral("About Kelmora"));
-        CNewSizeDlg sizeDialog;
+        CNewSizeDlg sizeDialog(app.Document()->Prompts());
         QCOMPARE(sizeDialog.windowTitle(), QStringLiteral("New size dialoggy"));
         QCOMPARE(SaveQuestionButtons(app.Document()), (QStringList { "&Yes", "&No", "Cancel" }));
 
@@ -252,14 +254,14 @@ private slots:
     {
         {
             CKelmoraApp app;
-            QVERIFY(app.InitInstance({}));
+            QVERIFY(StartWithoutSample(app));
             QVERIFY(app.MainFrame()->CommandTable().Execute(ID_VIEW_LANGUAGE_ENGLISH));
         }
         InstallUiLanguage(UiLanguage::Japanese);
 
         // The next run starts in English, before any event is handled.
         CKelmoraApp app;
-        QVERIFY(app.InitInstance({}));
+        QVERIFY(StartWithoutSample(app));
         QCOMPARE(app.Language(), LanguageChoice::English);
         QCOMPARE(ShownTitle(app.MainFrame()), QStringLiteral("Untitled - Kelmora"));
         QCOMPARE(MenuTitles(app.MainFrame()).constFirst(), QStringLiteral("&File"));
@@ -322,11 +324,12 @@ private slots:
             QCOMPARE(ClippedTexts(numbers), QString());
             numbers.hide();
         }
-        CNewSizeDlg size;
+        PromptRecorder prompts;
+        CNewSizeDlg size(prompts);
         QCOMPARE(ClippedTexts(size), QString());
         CColorSelectDlg select;
         QCOMPARE(ClippedTexts(select), QString());
-        CUsedColorsDlg used;
+        CUsedColorsDlg used(prompts);
         QCOMPARE(ClippedTexts(used), QString());
         CColorEditDlg edit;
         QCOMPARE(ClippedTexts(edit), QString());

@@ -71,7 +71,10 @@ class MainFrameTest : public QObject
 private slots:
     void init()
     {
-        m_doc = std::make_unique<CKelmoraDoc>();
+        m_frame.reset();
+        m_doc.reset();
+        m_prompts = std::make_unique<PromptRecorder>();
+        m_doc = std::make_unique<CKelmoraDoc>(*m_prompts);
         m_doc->SetFirstStart(false);
         m_doc->SetNewSize({ 5, 4 });
         m_doc->OpenNewDocument();
@@ -400,7 +403,7 @@ private slots:
         QTest::addColumn<bool>("modified");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("closes");
-        QTest::addColumn<int>("prompts");
+        QTest::addColumn<int>("boxes");
         QTest::newRow("unmodified") << false << IDCANCEL << true << 0;
         QTest::newRow("cancel") << true << IDCANCEL << false << 1;
         QTest::newRow("no") << true << IDNO << true << 1;
@@ -411,14 +414,13 @@ private slots:
         QFETCH(bool, modified);
         QFETCH(int, answer);
         QFETCH(bool, closes);
-        QFETCH(int, prompts);
-        MessageBoxRecorder boxes;
-        boxes.answers = { answer };
+        QFETCH(int, boxes);
+        m_prompts->answers = { answer };
         m_doc->SetModifiedFlag(modified);
         m_frame->show();
         QCOMPARE(m_frame->close(), closes);
         QCOMPARE(m_frame->isVisible(), !closes);
-        QCOMPARE(boxes.texts.size(), prompts);
+        QCOMPARE(m_prompts->texts.size(), boxes);
     }
 
     void droppedFilesAreAnnounced()
@@ -456,6 +458,7 @@ private slots:
     }
 
 private:
+    std::unique_ptr<PromptRecorder> m_prompts;
     std::unique_ptr<CKelmoraDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;
 };

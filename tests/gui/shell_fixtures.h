@@ -1,5 +1,5 @@
-// Test helpers for the document, frame and application: answered message boxes and file
-// dialogs, and puzzle files in a temporary folder.
+// Test helpers for the document, frame and application: answered prompts and puzzle files in
+// a temporary folder.
 #pragma once
 
 #include <QApplication>
@@ -9,116 +9,24 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <deque>
+#include <memory>
 
-#include "document/file_prompts.h"
-#include "document/puzzle_choice_prompt.h"
 #include "model/puzzle_file.h"
-#include "ui/message_box.h"
+#include "prompt_recorder.h"
+#include "ui/app_settings.h"
 
-// Records every message box and answers from a queue (IDOK when it runs dry).
-class MessageBoxRecorder
+// The start of each test of the program as a whole: no stored settings, and a fresh temporary
+// folder in `dir`.
+inline void StartWithCleanSettings(std::unique_ptr<QTemporaryDir> &dir)
 {
-public:
-    MessageBoxRecorder()
-    {
-        m_previous
-            = SetMessageBoxHandler([this](QWidget *, const QString &text, MessageBoxKind kind) {
-                  texts.append(text);
-                  kinds.push_back(kind);
-                  if (answers.empty())
-                      return IDOK;
-                  const int answer = answers.front();
-                  answers.pop_front();
-                  return answer;
-              });
-    }
-    ~MessageBoxRecorder() { SetMessageBoxHandler(m_previous); }
-    MessageBoxRecorder(const MessageBoxRecorder &) = delete;
-    MessageBoxRecorder &operator=(const MessageBoxRecorder &) = delete;
-
-    QStringList texts;
-    std::deque<MessageBoxKind> kinds;
-    std::deque<int> answers;
-
-private:
-    MessageBoxHandler m_previous;
-};
-
-// Answers open and save dialogs with a fixed name and records what was proposed.
-class FilePromptRecorder
-{
-public:
-    explicit FilePromptRecorder(QString answer)
-        : m_answer(std::move(answer))
-    {
-        m_previous = SetFilePromptHandler([this](bool bSave, const QString &proposed) {
-            saves.append(bSave);
-            proposals.append(proposed);
-            return m_answer;
-        });
-    }
-    ~FilePromptRecorder() { SetFilePromptHandler(m_previous); }
-    FilePromptRecorder(const FilePromptRecorder &) = delete;
-    FilePromptRecorder &operator=(const FilePromptRecorder &) = delete;
-
-    QList<bool> saves;
-    QStringList proposals;
-
-private:
-    QString m_answer;
-    FilePromptHandler m_previous;
-};
-
-// Answers the import and export dialogs with a path and the filter at an index of the list
-// they offer, and records the lists.
-class FilterPromptRecorder
-{
-public:
-    FilterPromptRecorder(QString path, int filter)
-        : m_path(std::move(path))
-        , m_filter(filter)
-    {
-        m_previous = SetFilterPromptHandler([this](const FilterPromptRequest &request) {
-            requests.append(request);
-            return FileChoice { m_path, request.filters.value(m_filter) };
-        });
-    }
-    ~FilterPromptRecorder() { SetFilterPromptHandler(m_previous); }
-    FilterPromptRecorder(const FilterPromptRecorder &) = delete;
-    FilterPromptRecorder &operator=(const FilterPromptRecorder &) = delete;
-
-    QList<FilterPromptRequest> requests;
-
-private:
-    QString m_path;
-    int m_filter;
-    FilterPromptHandler m_previous;
-};
-
-// Answers the choice of a puzzle within a set and records the lists shown.
-class ChoiceRecorder
-{
-public:
-    explicit ChoiceRecorder(int answer)
-    {
-        m_previous = SetPuzzleChoiceHandler([this, answer](const QStringList &items) {
-            lists.append(items);
-            return answer;
-        });
-    }
-    ~ChoiceRecorder() { SetPuzzleChoiceHandler(m_previous); }
-    ChoiceRecorder(const ChoiceRecorder &) = delete;
-    ChoiceRecorder &operator=(const ChoiceRecorder &) = delete;
-
-    QList<QStringList> lists;
-
-private:
-    PuzzleChoiceHandler m_previous;
-};
+    OpenAppSettings()->clear();
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
 
 // Runs `inspect` on the modal window that opens next, then closes it.
 template<typename Inspect> void OnNextModal(Inspect inspect)

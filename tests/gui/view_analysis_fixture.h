@@ -17,16 +17,19 @@
 
 #include "app/main_frame.h"
 #include "document/kelmora_doc.h"
+#include "prompt_recorder.h"
 #include "ui/command_ids.h"
 #include "ui/command_table.h"
 #include "view/kelmora_view.h"
 #include "view/view_notify_target.h"
 
 // The document, the main frame and the view on it, wired as the program wires them, so the
-// commands, their enabling and the status pane are the real ones.
+// commands, their enabling and the status pane are the real ones. The document asks through
+// `prompts`.
 struct AnalysisWindow
 {
-    CKelmoraDoc doc;
+    PromptRecorder prompts;
+    CKelmoraDoc doc { prompts };
     std::unique_ptr<CMainFrame> frame;
     CKelmoraView *view = nullptr;
     // Texts pane 0 showed, one entry per change, collected after every update pass.

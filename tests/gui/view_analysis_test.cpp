@@ -3,7 +3,6 @@
 // phase runs.
 #include <QtTest>
 
-#include "dialogs_message_log.h"
 #include "solver/analysis_chain.h"
 #include "view_analysis_fixture.h"
 
@@ -111,8 +110,9 @@ private slots:
         QFETCH(int, lastPhase);
         QFETCH(bool, solved);
 
-        MessageLog log(answers);
         AnalysisWindow w;
+        PromptRecorder &log = w.prompts;
+        log.answers = answers;
         std::vector<std::int16_t> picture;
         if (source == int(Source::File)) {
             QVERIFY(w.Open((file + QStringLiteral(".kmr")).toUtf8().constData()));
@@ -198,8 +198,9 @@ private slots:
         QFETCH(bool, question);
         QFETCH(int, next);
 
-        MessageLog log({ answer });
         AnalysisWindow w;
+        PromptRecorder &log = w.prompts;
+        log.answers = { answer };
         QVERIFY(w.Open("easy-1.kmr"));
         w.doc.SetFirstStart(firstStart);
         w.frame->SetAnalysisPane(true);
@@ -223,8 +224,8 @@ private slots:
     // a single message box.
     void sampleSolvesItselfSilently()
     {
-        MessageLog log;
         AnalysisWindow w(true);
+        PromptRecorder &log = w.prompts;
         QVERIFY(w.doc.OpenNewDocument());
         QVERIFY(!w.doc.GetPuzzle().IsEmpty());
         QCOMPARE(CountDecided(w.doc.GetPuzzle()), 0);
@@ -246,8 +247,8 @@ private slots:
     // decided so far kept, and nothing more from that worker.
     void stopDuringPhase2()
     {
-        MessageLog log;
         AnalysisWindow w;
+        PromptRecorder &log = w.prompts;
         QVERIFY(w.Open("signed.kmr"));
         const std::vector<std::int16_t> picture = SolutionCells("signed");
         bool bStopped = false;
@@ -298,8 +299,9 @@ private slots:
         QFETCH(int, phase);
         QFETCH(int, count);
         QFETCH(bool, close);
-        MessageLog log({ IDYES });
         auto w = std::make_unique<AnalysisWindow>();
+        PromptRecorder &log = w->prompts;
+        log.answers = { IDYES };
         QVERIFY(w->Open("edge23.kmr"));
         bool bClosed = !close;
         bool bSolvingAfterClose = true;
@@ -333,8 +335,8 @@ private slots:
     // new puzzle.
     void openWhileSolving()
     {
-        MessageLog log;
         AnalysisWindow w;
+        PromptRecorder &log = w.prompts;
         QVERIFY(w.Open("signed.kmr"));
         bool bOpened = false;
         MidPhaseTrigger trigger(w.view, 2, 30, [&] { bOpened = w.Open("easy-2.kmr"); });

@@ -16,13 +16,13 @@ Puzzle Square(std::vector<ClueLine> lines)
 }
 
 // Runs the check and waits for its message.
-void RunCheck(ViewFixture &f, MessageBoxRecorder &boxes)
+void RunCheck(ViewFixture &f)
 {
     f.view.OnUniquenessCheck();
     QVERIFY(f.view.IsChecking());
     // Nothing may change the puzzle while the check runs.
     QVERIFY(!f.view.CanEdit());
-    QTRY_COMPARE(boxes.texts.size(), 1);
+    QTRY_COMPARE(f.prompts.texts.size(), 1);
     QVERIFY(!f.view.IsChecking());
     QVERIFY(f.view.CanEdit());
 }
@@ -47,11 +47,11 @@ private slots:
         ViewFixture f;
         f.doc.SetPuzzle(Square({ { { 1, 0 } }, { { 1, 0 } }, { { 2, 0 } }, {} }));
         f.Start();
-        MessageBoxRecorder boxes;
-        boxes.answers.push_back(answer);
-        RunCheck(f, boxes);
-        QVERIFY(boxes.texts.front().startsWith(QStringLiteral("解は一つだけです。")));
-        QCOMPARE(boxes.kinds.front(), MessageBoxKind::YesNo);
+        PromptRecorder &prompts = f.prompts;
+        prompts.answers.push_back(answer);
+        RunCheck(f);
+        QVERIFY(prompts.texts.front().startsWith(QStringLiteral("解は一つだけです。")));
+        QCOMPARE(prompts.kinds.front(), MessageBoxKind::YesNo);
         const Puzzle &p = f.doc.GetPuzzle();
         if (answer == IDYES) {
             QCOMPARE(p.cells, (std::vector<std::int16_t> { 0, 0, CELL_BLANK, CELL_BLANK }));
@@ -74,9 +74,9 @@ private slots:
         ViewFixture f;
         f.doc.SetPuzzle(Square({ { { 1, 0 } }, { { 1, 0 } }, { { 1, 0 } }, { { 1, 0 } } }));
         f.Start();
-        MessageBoxRecorder boxes;
-        RunCheck(f, boxes);
-        QVERIFY(boxes.texts.front().startsWith(QStringLiteral("解が複数あります。")));
+        PromptRecorder &prompts = f.prompts;
+        RunCheck(f);
+        QVERIFY(prompts.texts.front().startsWith(QStringLiteral("解が複数あります。")));
         QCOMPARE(f.view.CheckMarks(),
             (std::vector<std::pair<int, int>> { { 0, 0 }, { 1, 0 }, { 0, 1 }, { 1, 1 } }));
         QCOMPARE(f.doc.GetPuzzle().cells, std::vector<std::int16_t>(4, CELL_UNDECIDED));
@@ -100,10 +100,10 @@ private slots:
         // Column 1 asks for 3 cells in a line of 2.
         f.doc.SetPuzzle(Square({ {}, { { 3, 0 } }, {}, {} }));
         f.Start();
-        MessageBoxRecorder boxes;
-        RunCheck(f, boxes);
-        QVERIFY(boxes.texts.front().startsWith(QStringLiteral("解がありません。")));
-        QVERIFY(boxes.texts.front().contains(QStringLiteral("枠の列")));
+        PromptRecorder &prompts = f.prompts;
+        RunCheck(f);
+        QVERIFY(prompts.texts.front().startsWith(QStringLiteral("解がありません。")));
+        QVERIFY(prompts.texts.front().contains(QStringLiteral("枠の列")));
         const int L = f.view.ClueAreaExtent().cx;
         const int T = f.view.ClueAreaExtent().cy;
         QCOMPARE(f.view.Highlight(), (CellRect { L + 1, T, L + 2, T + 2 }));
@@ -115,13 +115,13 @@ private slots:
         ViewFixture f;
         f.doc.SetPuzzle(Square({ { { 1, 0 } }, { { 1, 0 } }, { { 1, 0 } }, { { 1, 0 } } }));
         f.Start();
-        MessageBoxRecorder boxes;
+        PromptRecorder &prompts = f.prompts;
         f.view.OnUniquenessCheck();
         emit f.doc.ContentsAboutToBeReplaced();
         QVERIFY(!f.view.IsChecking());
         // The dropped run says nothing, even once its result would have arrived.
         QCoreApplication::processEvents();
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(prompts.texts.isEmpty());
     }
 };
 

@@ -5,7 +5,6 @@
 
 #include "dialogs/color_edit_dlg.h"
 #include "dialogs/used_colors_dlg.h"
-#include "dialogs_message_log.h"
 #include "view_edit_fixture.h"
 
 namespace {
@@ -102,7 +101,8 @@ private slots:
         QFETCH(int, currentAfter);
         ViewFixture f;
         StartOnThreeColours(f, current);
-        MessageLog log({ IDOK, IDOK });
+        PromptRecorder &log = f.prompts;
+        log.answers = { IDOK, IDOK };
         std::vector<ColorEntry> offered;
         ModalAnswer<CUsedColorsDlg> answer([&](CUsedColorsDlg &dlg) {
             offered = dlg.m_entries;
@@ -140,7 +140,7 @@ private slots:
         ViewFixture f;
         f.doc.SetPuzzle(BuildThreeColourPuzzle());
         f.Start();
-        MessageLog log;
+        PromptRecorder &log = f.prompts;
         EditorSeen added, changed;
         std::size_t ops = 99;
         ModalAnswer<CUsedColorsDlg> answer([&](CUsedColorsDlg &dlg) {
@@ -168,7 +168,7 @@ private slots:
     {
         ViewFixture f;
         StartOnThreeColours(f, 2);
-        MessageLog log;
+        PromptRecorder &log = f.prompts;
         ModalAnswer<CUsedColorsDlg> answer([&](CUsedColorsDlg &dlg) {
             RunEditor(dlg, "IDC_ADD_COLOR", 0, 4, 0); // green, entry 3
             RunEditor(dlg, "IDC_ADD_COLOR", 4, 4, 4); // white, entry 4
@@ -194,7 +194,6 @@ private slots:
     {
         ViewFixture f;
         StartOnThreeColours(f, 2);
-        MessageLog log;
         ModalAnswer<CUsedColorsDlg> answer([&](CUsedColorsDlg &dlg) {
             SelectEntry(dlg, 0);
             Button(dlg, "IDC_DELETE_COLOR")->click();
@@ -216,7 +215,6 @@ private slots:
         f.doc.SetPuzzle(BuildUnevenPuzzle());
         ChangePuzzle(f.doc, [](Puzzle &p) { p.SetCell(2, 2, 0); });
         f.Start();
-        MessageLog log;
         bool okAfterDelete = true, okAfterAdd = false;
         ModalAnswer<CUsedColorsDlg> answer([&](CUsedColorsDlg &dlg) {
             SelectEntry(dlg, 0);

@@ -5,7 +5,6 @@
 #include <QtTest>
 
 #include "dialogs/new_size_dlg.h"
-#include "dialogs_message_log.h"
 #include "view_analysis_fixture.h"
 
 namespace {
@@ -150,8 +149,8 @@ private slots:
     // the menus showed.
     void handlersRecheck()
     {
-        MessageLog log;
         AnalysisWindow w;
+        PromptRecorder &log = w.prompts;
         w.Load(SmallPuzzle(5, 4));
         QVERIFY(w.view->StartSolver(1));
         const std::vector<ClueLine> clues = w.doc.GetPuzzle().lines;
@@ -202,8 +201,9 @@ private slots:
     // The search announces its second phase itself, and the pane follows at once.
     void progressPaneOfAnnouncedPhase()
     {
-        MessageLog log({ IDYES });
         AnalysisWindow w;
+        PromptRecorder &log = w.prompts;
+        log.answers = { IDYES };
         QVERIFY(w.Open("edge23.kmr"));
         QString text;
         MidPhaseTrigger trigger(w.view, 5, 1, [&] { text = w.frame->StatusPaneText(0); });
@@ -250,8 +250,9 @@ private slots:
         QFETCH(bool, firstStart);
         QFETCH(int, prompts);
 
-        MessageLog log(answers);
         AnalysisWindow w;
+        PromptRecorder &log = w.prompts;
+        log.answers = answers;
         w.Load(SmallPuzzle(5, 4));
         w.doc.SetFirstStart(true);
         w.doc.SetModifiedFlag(modified);

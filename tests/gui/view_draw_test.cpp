@@ -345,7 +345,8 @@ private slots:
 
     void screenColoursGoThroughTheFramePalette()
     {
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         doc.SetFirstStart(false);
         doc.SetPuzzle(BuildDrawingPuzzle());
         CMainFrame frame(&doc);

@@ -196,7 +196,8 @@ private slots:
         // A focusable neighbour: Tab must not move the focus to it.
         QWidget window;
         auto *pLayout = new QVBoxLayout(&window);
-        CKelmoraDoc doc;
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
         doc.SetFirstStart(false);
         doc.SetPuzzle(BuildUnevenPuzzle());
         auto *pView = new CKelmoraView(&doc, nullptr);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/kelmora_doc.h"
+#include "prompt_recorder.h"
 #include "view/kelmora_view.h"
 
 // A line's clues as (length, colour) pairs.
@@ -58,10 +59,11 @@ template<typename Change> void ChangePuzzle(CKelmoraDoc &doc, Change change)
 }
 
 // A document and a view on it with a fixed viewport size, no frame and no scroll bars in the
-// way, so pixel positions in the viewport are exact.
+// way, so pixel positions in the viewport are exact. The document asks through `prompts`.
 struct ViewFixture
 {
-    CKelmoraDoc doc;
+    PromptRecorder prompts;
+    CKelmoraDoc doc { prompts };
     CKelmoraView view { &doc, nullptr };
 
     explicit ViewFixture(QSize viewport = QSize(400, 300))

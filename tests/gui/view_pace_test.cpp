@@ -1,29 +1,16 @@
 // The pacing of the start-up demonstration: after each finished column or row the worker lingers
 // on its own side, and a stop cuts the pause short.
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <atomic>
 
 #include "document/kelmora_doc.h"
 #include "platform/manual_reset_event.h"
+#include "prompt_recorder.h"
 #include "solver/solver_protocol.h"
 #include "view/kelmora_view.h"
 #include "view/view_notify_target.h"
 #include "worker_guard.h"
-
-namespace {
-
-// Handles events for `ms` milliseconds.
-void SpinFor(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-} // namespace
 
 class ViewPaceTest : public QObject
 {
@@ -49,10 +36,12 @@ private slots:
             target.Send(WMU_LINE_END, NOTIFY_COLUMN, 1);
             sent = 1;
         });
-        SpinFor(300);
+        // The line end is answered, then the worker lingers until the stop.
+        QTRY_VERIFY(target.IsPacing());
         QCOMPARE(sent.load(), 0);
         stop.Set();
         QTRY_COMPARE(sent.load(), 1);
+        QVERIFY(!target.IsPacing());
     }
 
     // Only columns and rows are paced, and only when a pace was asked for.
@@ -85,7 +74,8 @@ private slots:
     }
 
 private:
-    CKelmoraDoc m_doc;
+    PromptRecorder m_prompts;
+    CKelmoraDoc m_doc { m_prompts };
 };
 
 QTEST_MAIN(ViewPaceTest)

@@ -59,7 +59,8 @@ void OnNextModal(std::function<void(QWidget *)> action)
 // colours through its palette, and printing goes through the frame's printer settings.
 struct FramedView
 {
-    CKelmoraDoc doc;
+    PromptRecorder prompts;
+    CKelmoraDoc doc { prompts };
     std::unique_ptr<CMainFrame> frame;
     std::unique_ptr<CKelmoraView> view;
 

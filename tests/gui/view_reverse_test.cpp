@@ -3,7 +3,6 @@
 // change.
 #include <QtTest>
 
-#include "dialogs_message_log.h"
 #include "view_analysis_fixture.h"
 
 namespace {
@@ -96,13 +95,8 @@ private slots:
         const std::vector<std::int16_t> cells = CellsOf(w.doc.GetPuzzle());
         // The layout at the moment the box opens.
         Extent clueAreaAtMessage;
-        MessageLog log;
-        SetMessageBoxHandler([&](QWidget *, const QString &text, MessageBoxKind kind) {
-            log.texts << text;
-            log.kinds << kind;
-            clueAreaAtMessage = w.view->ClueAreaExtent();
-            return IDOK;
-        });
+        PromptRecorder &log = w.prompts;
+        log.whenShown = [&] { clueAreaAtMessage = w.view->ClueAreaExtent(); };
 
         QVERIFY(w.Run(ID_REVERSE_ANALYSIS));
 
@@ -124,8 +118,8 @@ private slots:
     void reverseDoesNothing()
     {
         QFETCH(bool, empty);
-        MessageLog log;
         AnalysisWindow w;
+        PromptRecorder &log = w.prompts;
         const Puzzle p = empty ? FromRows({}, {}) : FromRows({ "01", "1." }, {});
         w.Load(p);
         if (!empty)
@@ -142,8 +136,9 @@ private slots:
     // New clues are a change: closing the window offers to save them.
     void closingAfterReverseAsksToSave()
     {
-        MessageLog log({ IDOK, IDNO });
         AnalysisWindow w;
+        PromptRecorder &log = w.prompts;
+        log.answers = { IDOK, IDNO };
         w.Load(FromRows({ "01", "1." }, {}));
         QVERIFY(w.Run(ID_REVERSE_ANALYSIS));
         QVERIFY(w.frame->close());
@@ -155,7 +150,6 @@ private slots:
     // When the clue areas shrink, the selection and its frame stay inside them.
     void selectionFollowsShrinkingClueArea()
     {
-        MessageLog log;
         AnalysisWindow w;
         w.Load(FromRows({ "00", "11" }, Clues({ "1:0 1:0 1:0", "", "", "" })));
         QCOMPARE(w.view->ClueAreaExtent(), (Extent { 1, 3 }));

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QtTest>
 
-#include "dialogs_message_log.h"
 #include "model/color_op.h"
 #include "shell_fixtures.h"
 #include "view_analysis_fixture.h"
@@ -51,8 +50,8 @@ private slots:
     // The commands name the step they act on, follow the history, and answer their keys.
     void undoAndRedoCommands()
     {
-        MessageLog log;
         AnalysisWindow w;
+        PromptRecorder &log = w.prompts;
         w.Load(Picture());
         QVERIFY(QTest::qWaitForWindowExposed(w.frame.get()));
         QAction *pUndo = w.Action(ID_EDIT_UNDO);
@@ -96,7 +95,6 @@ private slots:
     // afterwards what it decided is one step.
     void disabledWhileTheAnalysisRuns()
     {
-        MessageLog log;
         AnalysisWindow w(true);
         QVERIFY(w.doc.OpenNewDocument());
         std::vector<std::int16_t> cells = w.doc.GetPuzzle().cells;
@@ -126,8 +124,8 @@ private slots:
     // A whole run of the chain is one step, and it never marks the document modified.
     void analysisRunIsOneStep()
     {
-        MessageLog log;
         AnalysisWindow w;
+        PromptRecorder &log = w.prompts;
         QVERIFY(w.Open("easy-1.kmr"));
         const Puzzle opened = w.doc.GetPuzzle();
         QVERIFY(w.Run(ID_ANALYSIS_START));
@@ -148,8 +146,9 @@ private slots:
 
     void clearPicture()
     {
-        MessageLog log({ IDNO, IDYES });
         AnalysisWindow w;
+        PromptRecorder &log = w.prompts;
+        log.answers = { IDNO, IDYES };
         w.Load(Picture());
         QVERIFY(w.Run(ID_EDIT_CLEAR_ALL));
         QCOMPARE(log.texts,
@@ -178,8 +177,8 @@ private slots:
     // redoing everything the last, and each step in between matches its own picture.
     void pictureAfterUndoingAndRedoingEverything()
     {
-        MessageLog log;
         AnalysisWindow w;
+        PromptRecorder &log = w.prompts;
         w.Load(Picture());
         QVERIFY(QTest::qWaitForWindowExposed(w.frame.get()));
         QList<QImage> shots { Shot(w.view) };

@@ -1,0 +1,95 @@
+#include "ui/qt_user_prompts.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+int ResultOf(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    case QMessageBox::Ok:
+        return IDOK;
+    default:
+        return IDCANCEL;
+    }
+}
+
+// Sets the dialog up to open an existing file, or to save under proposedName.
+void SetFileMode(QFileDialog &dialog, bool bSave, const QString &proposedName)
+{
+    if (bSave) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.selectFile(proposedName);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+}
+
+} // namespace
+
+int CQtUserPrompts::MessageBox(QWidget *parent, const QString &text, MessageBoxKind kind)
+{
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::Ok;
+    switch (kind) {
+    case MessageBoxKind::Ok:
+        break;
+    case MessageBoxKind::YesNo:
+        buttons = QMessageBox::Yes | QMessageBox::No;
+        defaultButton = QMessageBox::Yes;
+        break;
+    case MessageBoxKind::YesNoCancel:
+        buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        defaultButton = QMessageBox::Yes;
+        break;
+    case MessageBoxKind::OkCancel:
+        buttons = QMessageBox::Ok | QMessageBox::Cancel;
+        break;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Kelmora"), text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    if (kind == MessageBoxKind::YesNo)
+        box.setEscapeButton(QMessageBox::No);
+    const int answer = box.exec();
+    return ResultOf(static_cast<QMessageBox::StandardButton>(answer));
+}
+
+QString CQtUserPrompts::FileName(QWidget *parent, bool bSave, const QString &proposedName)
+{
+    QFileDialog dialog(parent);
+    dialog.setNameFilter(QCoreApplication::translate("FilePrompts", "Kelmor ﾌｧｲﾙ (*.kmr)"));
+    SetFileMode(dialog, bSave, proposedName);
+    if (bSave)
+        dialog.setDefaultSuffix(QStringLiteral("kmr"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+FileChoice CQtUserPrompts::FilterFile(QWidget *parent, const FilterPromptRequest &request)
+{
+    QFileDialog dialog(parent);
+    dialog.setNameFilters(request.filters);
+    SetFileMode(dialog, request.bSave, request.proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return { dialog.selectedFiles().constFirst(), dialog.selectedNameFilter() };
+}
+
+int CQtUserPrompts::PuzzleChoice(QWidget *parent, const QStringList &items)
+{
+    bool bOk = false;
+    const QString chosen = QInputDialog::getItem(parent, QStringLiteral("Kelmora"),
+        QCoreApplication::translate("PuzzleChoice", "インポートするパズルを選んでください。"),
+        items, 0, false, &bOk);
+    return bOk ? static_cast<int>(items.indexOf(chosen)) : -1;
+}

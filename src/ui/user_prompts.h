@@ -1,0 +1,59 @@
+// The questions the program puts to the user: its message box, the file dialogs and the choice
+// of a puzzle within a set. The application hands one implementation down to the document; the
+// view and the dialogs it opens reach it from there.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+enum class MessageBoxKind {
+    Ok, // one OK button, warning icon
+    YesNo, // Yes / No, warning icon
+    YesNoCancel, // Yes / No / Cancel (the save prompt)
+    OkCancel, // OK / Cancel, warning icon (the colour deletion questions)
+};
+
+// Button results, numbered like the classic dialog results so callers can compare them.
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+// The answer of the import and export dialogs.
+struct FileChoice
+{
+    QString path; // empty when the user cancels
+    QString filter; // the filter selected with it
+};
+
+// The import (bSave false) or export dialog: one filter per format.
+struct FilterPromptRequest
+{
+    bool bSave = false;
+    QString proposedName;
+    QStringList filters;
+};
+
+class CUserPrompts
+{
+public:
+    CUserPrompts() = default;
+    virtual ~CUserPrompts() = default;
+    CUserPrompts(const CUserPrompts &) = delete;
+    CUserPrompts &operator=(const CUserPrompts &) = delete;
+
+    // The message box (caption "Kelmora"): shows the text modally and returns the button
+    // pressed (IDOK, IDCANCEL, IDYES or IDNO).
+    virtual int MessageBox(QWidget *parent, const QString &text, MessageBoxKind kind) = 0;
+    // The open (bSave false) or save dialog for ".kmr" files; the save dialog proposes
+    // proposedName. Returns the chosen path, or an empty string when the user cancels.
+    virtual QString FileName(QWidget *parent, bool bSave, const QString &proposedName) = 0;
+    // The import or export dialog. Adds no extension: the format the filter or the name
+    // stands for decides it.
+    virtual FileChoice FilterFile(QWidget *parent, const FilterPromptRequest &request) = 0;
+    // Shows the puzzles of a set ("1: title", ...) in a list; returns the 0-based index
+    // chosen, or -1 when the user cancels.
+    virtual int PuzzleChoice(QWidget *parent, const QStringList &items) = 0;
+};
