@@ -115,13 +115,13 @@ void OneLineRepaint(benchmark::State &state)
     state.counters["height"] = line.height();
 }
 
-// The signed test puzzle solved in the window, every question answered yes: the whole chain,
+// The test puzzle light.kmr solved in the window, every question answered yes: the whole chain,
 // and the search from the answer that starts it to the final message.
 void LiveSolve(benchmark::State &state)
 {
     Window w(QSize(1024, 768));
     for (auto _ : state) {
-        w.doc.OpenDocumentFile(QStringLiteral(KELMORA_PUZZLES_DIR "/signed.kmr"));
+        w.doc.OpenDocumentFile(QStringLiteral(KELMORA_PUZZLES_DIR "/light.kmr"));
         w.view->OnInitialUpdate();
         QCoreApplication::processEvents();
         QElapsedTimer clock;

@@ -52,7 +52,7 @@ TEST(CheckEngine, SharedPuzzlesAsTheirReadmeSays)
         { "easy-1", CheckVerdict::Unique, false },
         { "easy-2", CheckVerdict::Unique, true },
         { "edge23", CheckVerdict::Unique, false },
-        { "signed", CheckVerdict::Unique, false },
+        { "light", CheckVerdict::Unique, false },
         { "kolobok", CheckVerdict::Unique, true },
     };
     for (const Case &c : cases) {
@@ -395,7 +395,7 @@ TEST(CheckEngine, SameInputSameResult)
 {
     RandomPictureShape shape { 30, 25, 3, 50, 77 };
     Puzzle puzzles[2];
-    ASSERT_TRUE(LoadSharedPuzzle("signed", puzzles[0]));
+    ASSERT_TRUE(LoadSharedPuzzle("light", puzzles[0]));
     puzzles[1] = PuzzleOfPicture(shape, RandomPicture(shape));
     for (const Puzzle &puzzle : puzzles) {
         const CheckResult a = CheckPuzzle(puzzle);
@@ -416,7 +416,7 @@ TEST(CheckEngine, SameInputSameResult)
 TEST(CheckEngine, LimitsEndTheCheck)
 {
     Puzzle puzzle;
-    ASSERT_TRUE(LoadSharedPuzzle("signed", puzzle));
+    ASSERT_TRUE(LoadSharedPuzzle("light", puzzle));
     CheckOptions options;
     options.lineLimit = 100;
     const CheckResult limited = CheckPuzzle(puzzle, options);

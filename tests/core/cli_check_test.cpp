@@ -91,7 +91,7 @@ TEST_F(CliCheck, ExitCodes)
     };
     const Case cases[] = {
         { "finished", { "check", Shared("test"), "--timeout", "60" }, 0 },
-        { "timed out", { "check", "--timeout", "0.000001", Shared("signed") }, 4 },
+        { "timed out", { "check", "--timeout", "0.000001", Shared("light") }, 4 },
         { "missing file", { "check", "/nonexistent/kelmora.kmr" }, 3 },
         { "no file", { "check" }, 2 },
         { "two files", { "check", Shared("test"), Shared("test") }, 2 },

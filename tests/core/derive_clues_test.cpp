@@ -86,7 +86,7 @@ TEST_P(SharedSolution, GivesBackTheSharedClues)
 
 INSTANTIATE_TEST_SUITE_P(All, SharedSolution,
     ::testing::Values("acorn", "bill_jeb_and_bob", "dvekocky", "easy-1", "easy-2", "edge23",
-        "kolobok", "listen_left_and_right", "little_hauler", "look_sharp", "oko", "rose",
-        "shirt_and_tie_no_button", "signed", "test", "usmev"));
+        "kolobok", "light", "listen_left_and_right", "little_hauler", "look_sharp", "oko", "rose",
+        "shirt_and_tie_no_button", "test", "usmev"));
 
 } // namespace

@@ -79,7 +79,7 @@ TEST_P(PartlySolvedByLines, DecidesOnlyCellsOfItsPicture)
 
 INSTANTIATE_TEST_SUITE_P(Shared, PartlySolvedByLines,
     testing::Values("listen_left_and_right", "look_sharp", "acorn", "rose", "dvekocky", "usmev",
-        "signed", "edge23"),
+        "light", "edge23"),
     TestName);
 
 } // namespace

@@ -31,8 +31,8 @@ TEST_P(SharedPuzzle, ChainSolvesItToTheKnownPicture)
 
 INSTANTIATE_TEST_SUITE_P(All, SharedPuzzle,
     ::testing::Values("acorn", "bill_jeb_and_bob", "dvekocky", "easy-1", "easy-2", "edge23",
-        "kolobok", "listen_left_and_right", "little_hauler", "look_sharp", "oko", "rose",
-        "shirt_and_tie_no_button", "signed", "test", "usmev"));
+        "kolobok", "light", "listen_left_and_right", "little_hauler", "look_sharp", "oko", "rose",
+        "shirt_and_tie_no_button", "test", "usmev"));
 
 } // namespace
 

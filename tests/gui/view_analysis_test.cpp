@@ -249,8 +249,8 @@ private slots:
     {
         AnalysisWindow w;
         PromptRecorder &log = w.prompts;
-        QVERIFY(w.Open("signed.kmr"));
-        const std::vector<std::int16_t> picture = SolutionCells("signed");
+        QVERIFY(w.Open("light.kmr"));
+        const std::vector<std::int16_t> picture = SolutionCells("light");
         bool bStopped = false;
         bool bSolvingAfterStop = true;
         bool bStopOffered = false;
@@ -337,7 +337,7 @@ private slots:
     {
         AnalysisWindow w;
         PromptRecorder &log = w.prompts;
-        QVERIFY(w.Open("signed.kmr"));
+        QVERIFY(w.Open("light.kmr"));
         bool bOpened = false;
         MidPhaseTrigger trigger(w.view, 2, 30, [&] { bOpened = w.Open("easy-2.kmr"); });
         QVERIFY(w.Run(ID_ANALYSIS_START));
