@@ -155,7 +155,7 @@ process_floor() {
         end=$EPOCHREALTIME
         elapsed_us "$start" "$end" >>"$work/times"
     done
-    sort -n "$work/times" | awk '{ v[NR] = $1 } END { printf "%.2f", v[11] / 1000 }'
+    awk -v us="$(median_of "$work/times")" 'BEGIN { printf "%.2f", us / 1000 }'
 }
 
 # Prints the table and the summary of MODE.

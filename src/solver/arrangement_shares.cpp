@@ -17,16 +17,10 @@ void ArrangementShares::Reset(const Puzzle &puzzle, const DomainGrid &grid)
 
 void ArrangementShares::CountLine(const Puzzle &puzzle, const DomainGrid &grid, int line)
 {
-    const bool isColumn = line < grid.Width();
-    const int index = isColumn ? line : line - grid.Width();
-    const int length = isColumn ? grid.Height() : grid.Width();
+    const bool isColumn = grid.IsColumn(line);
+    const int index = grid.LineIndex(line);
+    const int length = grid.LineLength(line);
     const std::size_t words = grid.Words();
-    const auto width = static_cast<std::size_t>(grid.Width());
-    const auto at = [&](int p) {
-        const auto pos = static_cast<std::size_t>(p);
-        return isColumn ? static_cast<std::size_t>(index) + pos * width
-                        : pos + static_cast<std::size_t>(index) * width;
-    };
     const std::size_t lineWords = static_cast<std::size_t>(length) * words;
     // Columns' copies first, then rows', each line's cells in a row.
     const std::size_t first = isColumn
@@ -34,8 +28,7 @@ void ArrangementShares::CountLine(const Puzzle &puzzle, const DomainGrid &grid, 
         : grid.CellCount() * words + static_cast<std::size_t>(index) * lineWords;
     std::uint64_t *counted = m_counted.data() + first;
     m_lineBits.resize(lineWords);
-    for (int p = 0; p < length; ++p)
-        std::copy_n(grid.Set(at(p)), words, &m_lineBits[static_cast<std::size_t>(p) * words]);
+    grid.CopyLine(line, m_lineBits.data());
     const auto lineIndex = static_cast<std::size_t>(line);
     if (m_valid[lineIndex] && std::equal(m_lineBits.begin(), m_lineBits.end(), counted))
         return;
@@ -66,7 +59,7 @@ void ArrangementShares::CountLine(const Puzzle &puzzle, const DomainGrid &grid, 
         std::uint64_t sum = 0;
         for (std::size_t v = 0; v < m_values; ++v)
             sum += m_ways[pos * m_values + v];
-        double *share = &shares[at(p) * m_values];
+        double *share = &shares[grid.LineCell(line, p) * m_values];
         for (std::size_t v = 0; v < m_values; ++v) {
             const std::uint64_t ways = m_ways[pos * m_values + v];
             share[v] = sum == 0 ? 0.0 : static_cast<double>(ways) / static_cast<double>(sum);

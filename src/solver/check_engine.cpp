@@ -120,9 +120,8 @@ CheckResult CheckEngine::Run(const Puzzle &puzzle, const CheckOptions &options)
 
     State state = Propagate();
     if (state == State::Contradiction && m_failedLine >= 0) {
-        const bool isColumn = m_failedLine < m_width;
         result.impossibleLine
-            = ImpossibleLine { isColumn, isColumn ? m_failedLine : m_failedLine - m_width };
+            = ImpossibleLine { m_grid.IsColumn(m_failedLine), m_grid.LineIndex(m_failedLine) };
     }
     bool probed = false;
     if (state == State::Open)
@@ -173,27 +172,24 @@ void CheckEngine::Enqueue(int line)
 
 void CheckEngine::EnqueueCell(std::size_t cell)
 {
-    const auto width = static_cast<std::size_t>(m_width);
-    Enqueue(static_cast<int>(cell % width));
-    Enqueue(m_width + static_cast<int>(cell / width));
+    Enqueue(m_grid.ColumnOf(cell));
+    Enqueue(m_grid.RowOf(cell));
 }
 
 void CheckEngine::MarkChanged(std::size_t cell)
 {
     if (m_inTry)
         return;
-    const auto width = static_cast<std::size_t>(m_width);
     ++m_tick;
-    m_lineChanged[cell % width] = m_tick;
-    m_lineChanged[width + cell / width] = m_tick;
+    m_lineChanged[static_cast<std::size_t>(m_grid.ColumnOf(cell))] = m_tick;
+    m_lineChanged[static_cast<std::size_t>(m_grid.RowOf(cell))] = m_tick;
 }
 
 bool CheckEngine::Stale(std::size_t cell) const
 {
-    const auto width = static_cast<std::size_t>(m_width);
     const std::uint64_t probed = m_probedAt[cell];
-    return probed == 0 || m_lineChanged[cell % width] > probed
-        || m_lineChanged[width + cell / width] > probed;
+    return probed == 0 || m_lineChanged[static_cast<std::size_t>(m_grid.ColumnOf(cell))] > probed
+        || m_lineChanged[static_cast<std::size_t>(m_grid.RowOf(cell))] > probed;
 }
 
 void CheckEngine::ClearQueue()
@@ -260,25 +256,17 @@ template<class Domain> bool CheckEngine::AllowedBy(const ClueLine &clues, const 
 
 bool CheckEngine::SolveLine(int line)
 {
-    const bool isColumn = line < m_width;
-    const int index = isColumn ? line : line - m_width;
-    const int length = isColumn ? m_height : m_width;
+    const bool isColumn = m_grid.IsColumn(line);
+    const int length = m_grid.LineLength(line);
     const std::size_t words = m_grid.Words();
-    const auto width = static_cast<std::size_t>(m_width);
-    const auto at = [&](int p) {
-        const auto pos = static_cast<std::size_t>(p);
-        return isColumn ? static_cast<std::size_t>(index) + pos * width
-                        : pos + static_cast<std::size_t>(index) * width;
-    };
     const std::size_t lineWords = static_cast<std::size_t>(length) * words;
     m_lineBits.resize(lineWords);
-    for (int p = 0; p < length; ++p)
-        std::copy_n(m_grid.Set(at(p)), words, &m_lineBits[static_cast<std::size_t>(p) * words]);
+    m_grid.CopyLine(line, m_lineBits.data());
 
     bool fits = false;
     const std::uint64_t *allowed = nullptr;
     if (!m_memo.Find(line, m_lineBits.data(), lineWords, fits, allowed)) {
-        const ClueLine &clues = m_puzzle->LineClues(isColumn, index);
+        const ClueLine &clues = m_puzzle->LineClues(isColumn, m_grid.LineIndex(line));
         fits = words == 1 ? AllowedBy(clues, WordLineDomain { m_lineBits.data(), length })
                           : AllowedBy(clues, BitsetLineDomain { m_lineBits.data(), words, length });
         allowed = m_allowed.data();
@@ -286,8 +274,9 @@ bool CheckEngine::SolveLine(int line)
     }
     if (!fits)
         return false;
-    for (int p = 0; p < length; ++p) {
-        const std::size_t cell = at(p);
+    const std::size_t stride = m_grid.LineStride(line);
+    std::size_t cell = m_grid.LineStart(line);
+    for (int p = 0; p < length; ++p, cell += stride) {
         if (m_grid.Narrow(cell, &allowed[static_cast<std::size_t>(p) * words])) {
             Enqueue(isColumn ? m_width + p : p);
             MarkChanged(cell);
@@ -480,14 +469,10 @@ std::size_t CheckEngine::CellOfTightestLine() const
     std::size_t best = m_grid.CellCount();
     if (tightest < 0)
         return best;
-    const bool isColumn = tightest < m_width;
-    const auto index = static_cast<std::size_t>(isColumn ? tightest : tightest - m_width);
-    const int length = isColumn ? m_height : m_width;
-    const auto width = static_cast<std::size_t>(m_width);
+    const bool isColumn = m_grid.IsColumn(tightest);
     double bestScore = -1;
-    for (int p = 0; p < length; ++p) {
-        const auto pos = static_cast<std::size_t>(p);
-        const std::size_t cell = isColumn ? index + pos * width : pos + index * width;
+    for (int p = 0; p < m_grid.LineLength(tightest); ++p) {
+        const std::size_t cell = m_grid.LineCell(tightest, p);
         if (m_grid.Count(cell) < 2)
             continue;
         double top = 0;

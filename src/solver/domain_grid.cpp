@@ -83,3 +83,11 @@ void DomainGrid::Undo(std::size_t mark)
         m_decided += static_cast<std::size_t>(after == 1) - static_cast<std::size_t>(before == 1);
     }
 }
+
+void DomainGrid::CopyLine(int line, std::uint64_t *out) const
+{
+    const std::size_t stride = LineStride(line);
+    std::size_t cell = LineStart(line);
+    for (int p = 0; p < LineLength(line); ++p, cell += stride)
+        std::copy_n(Set(cell), m_words, out + static_cast<std::size_t>(p) * m_words);
+}

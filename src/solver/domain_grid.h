@@ -21,6 +21,37 @@ public:
     std::size_t Words() const { return m_words; }
     std::size_t CellCount() const { return m_count.size(); }
 
+    // Lines are numbered columns first, then rows.
+    bool IsColumn(int line) const { return line < m_width; }
+    // The column's or the row's own number.
+    int LineIndex(int line) const { return IsColumn(line) ? line : line - m_width; }
+    int LineLength(int line) const { return IsColumn(line) ? m_height : m_width; }
+    // The cell at position p of a line is LineStart(line) + p * LineStride(line).
+    std::size_t LineStart(int line) const
+    {
+        const auto index = static_cast<std::size_t>(LineIndex(line));
+        return IsColumn(line) ? index : index * static_cast<std::size_t>(m_width);
+    }
+    std::size_t LineStride(int line) const
+    {
+        return IsColumn(line) ? static_cast<std::size_t>(m_width) : 1;
+    }
+    std::size_t LineCell(int line, int p) const
+    {
+        return LineStart(line) + static_cast<std::size_t>(p) * LineStride(line);
+    }
+    // The two lines through a cell.
+    int ColumnOf(std::size_t cell) const
+    {
+        return static_cast<int>(cell % static_cast<std::size_t>(m_width));
+    }
+    int RowOf(std::size_t cell) const
+    {
+        return m_width + static_cast<int>(cell / static_cast<std::size_t>(m_width));
+    }
+    // Copies the sets of a line's cells in order: LineLength(line) * Words() words.
+    void CopyLine(int line, std::uint64_t *out) const;
+
     const std::uint64_t *Set(std::size_t cell) const { return &m_bits[cell * m_words]; }
     int Count(std::size_t cell) const { return m_count[cell]; }
     bool Allows(std::size_t cell, int value) const

@@ -18,6 +18,13 @@ std::uint64_t HashOf(int line, const std::uint64_t *sets, std::size_t words)
     return h | 1u; // never 0, the empty mark
 }
 
+// The second header word but for its low bit, fits.
+std::uint64_t InfoOf(int line, std::size_t words)
+{
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(line)) << 32)
+        | static_cast<std::uint64_t>(words);
+}
+
 } // namespace
 
 void LineMemo::Reset(std::size_t slots, std::size_t setWords)
@@ -38,9 +45,7 @@ bool LineMemo::Find(int line, const std::uint64_t *sets, std::size_t words, bool
     if (words > m_setWords)
         return false;
     const std::uint64_t *slot = &m_slots[m_last * m_stride];
-    const std::uint64_t info = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(line)) << 32)
-        | static_cast<std::uint64_t>(words);
-    if (slot[0] != m_lastHash || (slot[1] >> 1) != info
+    if (slot[0] != m_lastHash || (slot[1] >> 1) != InfoOf(line, words)
         || !std::equal(sets, sets + words, slot + kHeader))
         return false;
     fits = (slot[1] & 1u) != 0;
@@ -55,10 +60,7 @@ void LineMemo::Store(
         return;
     std::uint64_t *slot = &m_slots[m_last * m_stride];
     slot[0] = m_lastHash;
-    slot[1] = (((static_cast<std::uint64_t>(static_cast<std::uint32_t>(line)) << 32)
-                   | static_cast<std::uint64_t>(words))
-                  << 1)
-        | (fits ? 1u : 0u);
+    slot[1] = (InfoOf(line, words) << 1) | (fits ? 1u : 0u);
     std::copy(sets, sets + words, slot + kHeader);
     if (fits)
         std::copy(allowed, allowed + words, slot + kHeader + m_setWords);
