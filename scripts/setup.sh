@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev ccache
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libpugixml-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libpugixml-dev libcadical-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-ipafont-gothic fonts-ipafont-mincho
     xvfb xauth desktop-file-utils shared-mime-info libglib2.0-bin

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "cli/commands.h"
 #include "cli/file_arguments.h"
@@ -11,7 +12,8 @@
 
 namespace {
 
-constexpr const char *CHECK_SYNOPSIS = "check FILE [--timeout SECONDS] [--json]";
+constexpr const char *CHECK_SYNOPSIS
+    = "check FILE [--timeout SECONDS] [--json] [--engine auto|search|sat]";
 
 // The exit code beyond the shared ones: the time limit ran out.
 constexpr int EXIT_CHECK_TIMEOUT = 4;
@@ -21,7 +23,24 @@ struct CheckArguments
     const char *file = nullptr;
     double timeout = 0;
     bool json = false;
+    CheckEngineChoice engine = CheckEngineChoice::Auto;
 };
+
+bool ParseEngine(const char *name, CheckEngineChoice &engine)
+{
+    constexpr std::pair<const char *, CheckEngineChoice> kEngines[] = {
+        { "auto", CheckEngineChoice::Auto },
+        { "search", CheckEngineChoice::Search },
+        { "sat", CheckEngineChoice::Sat },
+    };
+    for (const auto &[engineName, choice] : kEngines) {
+        if (std::strcmp(name, engineName) == 0) {
+            engine = choice;
+            return true;
+        }
+    }
+    return false;
+}
 
 bool ParseArguments(int argc, char **argv, CheckArguments &args)
 {
@@ -30,6 +49,8 @@ bool ParseArguments(int argc, char **argv, CheckArguments &args)
             args.json = true;
             return true;
         }
+        if (std::strcmp(argv[i], "--engine") == 0 && i + 1 < argc)
+            return ParseEngine(argv[++i], args.engine);
         if (std::strcmp(argv[i], "--timeout") != 0 || i + 1 >= argc)
             return false;
         const char *value = argv[++i];
@@ -66,7 +87,8 @@ std::string FormatText(const CheckResult &r, const Puzzle &puzzle)
     text += std::string("grade: ") + CheckGradeName(r.grade) + '\n';
     text += "counts: lines " + std::to_string(r.counts.lines) + ", probes "
         + std::to_string(r.counts.probes) + ", guesses " + std::to_string(r.counts.guesses)
-        + ", backtracks " + std::to_string(r.counts.backtracks) + '\n';
+        + ", backtracks " + std::to_string(r.counts.backtracks) + ", conflicts "
+        + std::to_string(r.counts.conflicts) + '\n';
     text += "seconds: " + Seconds(r.seconds) + '\n';
     if (r.impossibleLine)
         text += "impossible line: " + LineName(*r.impossibleLine) + '\n';
@@ -92,7 +114,8 @@ std::string FormatJson(const CheckResult &r, const Puzzle &puzzle)
     json += std::string("\"grade\": \"") + CheckGradeName(r.grade) + "\", ";
     json += "\"counts\": {\"lines\": " + std::to_string(r.counts.lines) + ", \"probes\": "
         + std::to_string(r.counts.probes) + ", \"guesses\": " + std::to_string(r.counts.guesses)
-        + ", \"backtracks\": " + std::to_string(r.counts.backtracks) + "}, ";
+        + ", \"backtracks\": " + std::to_string(r.counts.backtracks)
+        + ", \"conflicts\": " + std::to_string(r.counts.conflicts) + "}, ";
     json += "\"seconds\": " + Seconds(r.seconds) + ", ";
     json += "\"solutions\": [";
     for (std::size_t k = 0; k < r.solutions.size(); ++k) {
@@ -128,6 +151,7 @@ int RunCheckCommand(int argc, char **argv)
         return EXIT_CLI_FAILURE;
     CheckOptions options;
     options.timeLimitSeconds = args.timeout;
+    options.engine = args.engine;
     const CheckResult result = CheckPuzzle(puzzle, options);
     const std::string text = args.json ? FormatJson(result, puzzle) : FormatText(result, puzzle);
     std::fwrite(text.data(), 1, text.size(), stdout);

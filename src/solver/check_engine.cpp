@@ -4,6 +4,7 @@
 
 #include "platform/manual_reset_event.h"
 #include "solver/clue_screen.h"
+#include "solver/sat_backend.h"
 
 namespace {
 
@@ -140,7 +141,8 @@ CheckResult CheckEngine::Run(const Puzzle &puzzle, const CheckOptions &options)
         break;
     }
 
-    Search(result);
+    if (m_options.engine == CheckEngineChoice::Sat || Search(result) == State::OverBudget)
+        SettleWithSat(result);
     CheckVerdict verdict = CheckVerdict::None;
     if (result.solutions.size() == 1)
         verdict = CheckVerdict::Unique;
@@ -508,6 +510,23 @@ CheckEngine::State CheckEngine::Search(CheckResult &result)
             if (state != State::OverBudget)
                 return state;
         }
+        if (m_options.engine == CheckEngineChoice::Auto)
+            return State::OverBudget; // the SAT back end takes over
+    }
+}
+
+void CheckEngine::SettleWithSat(CheckResult &result)
+{
+    const SatLimits limits { m_options.stop, m_hasDeadline, m_deadline,
+        m_options.satConflictLimit };
+    SatAnswer answer = SolveWithSat(*m_puzzle, m_grid, result.solutions, limits);
+    m_counts.conflicts += answer.conflicts;
+    for (auto &solution : answer.solutions)
+        result.solutions.push_back(std::move(solution));
+    if (answer.end != SatAnswer::End::Finished) {
+        m_halted = true;
+        m_haltVerdict = answer.end == SatAnswer::End::TimedOut ? CheckVerdict::TimedOut
+                                                               : CheckVerdict::Stopped;
     }
 }
 

@@ -11,6 +11,8 @@
 //     value the lines most agree on and a cell of the line with the fewest arrangements, with
 //     a growing budget of backtracks, so a puzzle that suits either way is done at about the
 //     cost of that way;
+//   - when the search's first turn runs out of budget (or straight away, when asked), the SAT
+//     back end (SolveWithSat) settles the rest from the sets probing left;
 //   - line outcomes are remembered (LineMemo): probing meets the same line sets again and again.
 // The puzzle's decided cells are givens. The same puzzle gives the same result and counts;
 // the check runs on any thread and reads nothing shared but the stop event and the puzzle.
@@ -68,8 +70,10 @@ private:
     State ProbeCell(std::size_t cell, bool &changed);
     // Depth-first searches that take turns between the two branchings, each given a budget of
     // backtracks that doubles every second turn, until one runs to its end or finds two
-    // solutions.
+    // solutions. The engine's own choice gives up after the first two turns (OverBudget).
     State Search(CheckResult &result);
+    // Hands the open cells to the SAT back end; its solutions join those the search found.
+    void SettleWithSat(CheckResult &result);
     State SearchRun(CheckResult &result, Branching branching, std::uint64_t budget);
     std::size_t BranchCell(Branching branching) const;
     std::size_t LikeliestCell() const;

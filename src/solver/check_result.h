@@ -26,6 +26,7 @@ struct CheckCounts
     std::uint64_t probes = 0; // values tried by probing
     std::uint64_t guesses = 0; // values tried by the search
     std::uint64_t backtracks = 0; // search branches that ended in a contradiction
+    std::uint64_t conflicts = 0; // conflicts the SAT back end learnt a clause from
 };
 
 // The same counts, written as the check goes so another thread can show them.
@@ -37,6 +38,11 @@ struct CheckProgress
     std::atomic<std::uint64_t> backtracks { 0 };
 };
 
+// Who settles what line solving and probing leave open: the engine's own choice (the search,
+// and the SAT back end when the search's first budget runs out), the search alone, or the SAT
+// back end straight away.
+enum class CheckEngineChoice { Auto, Search, Sat };
+
 struct CheckOptions
 {
     const ManualResetEvent *stop = nullptr; // polled between lines; null never fires
@@ -46,6 +52,9 @@ struct CheckOptions
     // Backtracks the search's first run may make before the other way of guessing gets its
     // turn; each budget after is double the last but one. At least 1.
     std::uint64_t firstSearchBudget = 64;
+    CheckEngineChoice engine = CheckEngineChoice::Auto;
+    // Conflicts each call of the SAT back end may analyse before the check stops; 0: none.
+    std::uint64_t satConflictLimit = 0;
 };
 
 struct ImpossibleLine

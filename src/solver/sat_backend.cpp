@@ -1,0 +1,334 @@
+#include "solver/sat_backend.h"
+
+#include <cadical.hpp>
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/manual_reset_event.h"
+
+namespace {
+
+// The automaton of one line's clues. Its states, in order: gap 0, the cells of clue 0, gap 1,
+// the cells of clue 1, ..., gap k. A gap is entered by a blank, a clue's cell by its colour. A
+// state steps to itself (a gap reading another blank), to the next state, or past the next gap
+// straight into the next clue when that clue has another colour: to s, s + 1 or s + 2 only.
+class LineAutomaton
+{
+public:
+    explicit LineAutomaton(const ClueLine &clues)
+    {
+        for (std::size_t j = 0; j < clues.size(); ++j) {
+            const int colour = clues[j].color + 1;
+            const bool touches = j + 1 < clues.size() && clues[j + 1].color != clues[j].color;
+            Add(DOMAIN_BLANK, true, false, false);
+            for (int t = 1; t <= clues[j].length; ++t)
+                Add(colour, false, false, t == clues[j].length && touches);
+        }
+        Add(DOMAIN_BLANK, true, false, false);
+        m_accepting.back() = true;
+        if (!clues.empty())
+            m_accepting[m_symbol.size() - 2] = true; // the line ends in its last clue
+    }
+
+    int States() const { return static_cast<int>(m_symbol.size()); }
+    int Symbol(int s) const { return m_symbol[static_cast<std::size_t>(s)]; }
+    bool Accepting(int s) const { return m_accepting[static_cast<std::size_t>(s)]; }
+    // Whether s steps to t (t - s in 0..2).
+    bool Steps(int s, int t) const
+    {
+        const auto k = static_cast<std::size_t>(s);
+        switch (t - s) {
+        case 0:
+            return m_loops[k];
+        case 1:
+            return t < States();
+        case 2:
+            return m_skips[k];
+        default:
+            return false;
+        }
+    }
+
+private:
+    void Add(int symbol, bool loops, bool accepting, bool skips)
+    {
+        m_symbol.push_back(symbol);
+        m_loops.push_back(loops);
+        m_accepting.push_back(accepting);
+        m_skips.push_back(skips);
+    }
+
+    std::vector<int> m_symbol;
+    std::vector<bool> m_loops;
+    std::vector<bool> m_accepting;
+    std::vector<bool> m_skips;
+};
+
+// Ends a solver call on the stop event or the deadline. CaDiCaL asks between its steps, so
+// the answer must be cheap: an atomic load and a read of the clock.
+class LimitWatch : public CaDiCaL::Terminator
+{
+public:
+    explicit LimitWatch(const SatLimits &limits)
+        : m_limits(limits)
+    {
+    }
+
+    bool terminate() override { return Reached() != SatAnswer::End::Finished; }
+
+    SatAnswer::End Reached() const
+    {
+        if (m_limits.stop && m_limits.stop->IsSet())
+            return SatAnswer::End::Stopped;
+        if (m_limits.hasDeadline && std::chrono::steady_clock::now() >= m_limits.deadline)
+            return SatAnswer::End::TimedOut;
+        return SatAnswer::End::Finished;
+    }
+
+private:
+    const SatLimits &m_limits;
+};
+
+// Counts the clauses the solver learns, one for each conflict it analyses.
+class ConflictCounter : public CaDiCaL::Learner
+{
+public:
+    bool learning(int) override
+    {
+        ++count;
+        return false; // the literals are not wanted
+    }
+    void learn(int) override { }
+
+    std::uint64_t count = 0;
+};
+
+class Encoder
+{
+public:
+    Encoder(CaDiCaL::Solver &solver, const Puzzle &puzzle, const DomainGrid &grid)
+        : m_solver(solver)
+        , m_puzzle(puzzle)
+        , m_grid(grid)
+        , m_values(static_cast<int>(puzzle.colors.size()) + 1)
+    {
+    }
+
+    // One variable per value of each cell's set, exactly one of them true.
+    void EncodeCells()
+    {
+        m_cellVar.assign(m_grid.CellCount() * static_cast<std::size_t>(m_values), 0);
+        std::vector<int> vars;
+        for (std::size_t cell = 0; cell < m_grid.CellCount(); ++cell) {
+            vars.clear();
+            for (int value = 0; value < m_values; ++value) {
+                if (m_grid.Allows(cell, value)) {
+                    vars.push_back(++m_lastVar);
+                    m_cellVar[cell * static_cast<std::size_t>(m_values)
+                        + static_cast<std::size_t>(value)]
+                        = m_lastVar;
+                }
+            }
+            Clause(vars);
+            for (std::size_t a = 0; a < vars.size(); ++a) {
+                for (std::size_t b = a + 1; b < vars.size(); ++b)
+                    Clause({ -vars[a], -vars[b] });
+            }
+        }
+    }
+
+    // The line's automaton unrolled over its cells; false when no arrangement fits the sets.
+    bool EncodeLine(int line)
+    {
+        const LineAutomaton automaton(
+            m_puzzle.LineClues(m_grid.IsColumn(line), m_grid.LineIndex(line)));
+        const int n = m_grid.LineLength(line);
+        const int states = automaton.States();
+        const auto at = [&](int p, int s) {
+            return static_cast<std::size_t>(p) * static_cast<std::size_t>(states)
+                + static_cast<std::size_t>(s);
+        };
+        const auto steps = [&](int p, int s, int t) {
+            return t >= 0 && t < states && automaton.Steps(s, t)
+                && m_grid.Allows(m_grid.LineCell(line, p), automaton.Symbol(t));
+        };
+
+        // Nodes on a path from the start to an accepting state through allowed values.
+        std::vector<char> alive(at(n + 1, 0), 0);
+        alive[at(0, 0)] = 1;
+        for (int p = 0; p < n; ++p) {
+            for (int s = 0; s < states; ++s) {
+                for (int t = s; alive[at(p, s)] && t <= s + 2; ++t) {
+                    if (steps(p, s, t))
+                        alive[at(p + 1, t)] = 1;
+                }
+            }
+        }
+        for (int s = 0; s < states; ++s)
+            alive[at(n, s)] = alive[at(n, s)] && automaton.Accepting(s);
+        for (int p = n - 1; p >= 0; --p) {
+            for (int s = 0; s < states; ++s) {
+                bool onward = false;
+                for (int t = s; alive[at(p, s)] && t <= s + 2 && !onward; ++t)
+                    onward = steps(p, s, t) && alive[at(p + 1, t)];
+                alive[at(p, s)] = onward;
+            }
+        }
+        if (!alive[at(0, 0)])
+            return false;
+
+        // A variable per node past the start; the start is always true.
+        std::vector<int> node(alive.size(), 0);
+        for (std::size_t k = static_cast<std::size_t>(states); k < alive.size(); ++k) {
+            if (alive[k])
+                node[k] = ++m_lastVar;
+        }
+        std::vector<int> lits;
+        for (int p = 0; p < n; ++p) {
+            const std::size_t cell = m_grid.LineCell(line, p);
+            for (int t = 0; t < states; ++t) {
+                const int q = node[at(p + 1, t)];
+                if (q == 0)
+                    continue;
+                const int x = CellVar(cell, automaton.Symbol(t));
+                Clause({ -q, x }); // a state is entered by its value
+                lits.assign(1, -q); // ... from some state before it
+                for (int s = std::max(t - 2, 0); s <= t; ++s) {
+                    if (!alive[at(p, s)] || !automaton.Steps(s, t))
+                        continue;
+                    if (p == 0) {
+                        Clause({ -x, q }); // the start is true
+                    } else {
+                        lits.push_back(node[at(p, s)]);
+                        Clause({ -node[at(p, s)], -x, q });
+                    }
+                }
+                if (p > 0)
+                    Clause(lits);
+                if (p + 1 < n) { // ... and goes on to some state after it
+                    lits.assign(1, -q);
+                    for (int u = t; u <= t + 2 && u < states; ++u) {
+                        if (node[at(p + 2, u)] != 0 && automaton.Steps(t, u))
+                            lits.push_back(node[at(p + 2, u)]);
+                    }
+                    Clause(lits);
+                }
+            }
+            // A value needs a state it enters.
+            for (int value = 0; value < m_values; ++value) {
+                if (!m_grid.Allows(cell, value))
+                    continue;
+                lits.assign(1, -CellVar(cell, value));
+                for (int t = 0; t < states; ++t) {
+                    if (node[at(p + 1, t)] != 0 && automaton.Symbol(t) == value)
+                        lits.push_back(node[at(p + 1, t)]);
+                }
+                Clause(lits);
+            }
+        }
+        return true;
+    }
+
+    int CellVar(std::size_t cell, int value) const
+    {
+        return m_cellVar[cell * static_cast<std::size_t>(m_values)
+            + static_cast<std::size_t>(value)];
+    }
+
+    std::vector<std::int16_t> Model() const
+    {
+        std::vector<std::int16_t> solution(m_grid.CellCount(), 0);
+        for (std::size_t cell = 0; cell < solution.size(); ++cell) {
+            for (int value = 0; value < m_values; ++value) {
+                const int var = CellVar(cell, value);
+                if (var != 0 && m_solver.val(var) > 0)
+                    solution[cell] = static_cast<std::int16_t>(CodeOfDomainValue(value));
+            }
+        }
+        return solution;
+    }
+
+    // Forbids a solution: some undecided cell must differ from it.
+    void Block(const std::vector<std::int16_t> &solution)
+    {
+        std::vector<int> lits;
+        for (std::size_t cell = 0; cell < solution.size(); ++cell) {
+            if (m_grid.Count(cell) >= 2)
+                lits.push_back(-CellVar(cell, DomainValueOf(solution[cell])));
+        }
+        Clause(lits);
+    }
+
+private:
+    void Clause(const std::vector<int> &lits)
+    {
+        for (const int lit : lits)
+            m_solver.add(lit);
+        m_solver.add(0);
+    }
+    void Clause(std::initializer_list<int> lits)
+    {
+        for (const int lit : lits)
+            m_solver.add(lit);
+        m_solver.add(0);
+    }
+
+    CaDiCaL::Solver &m_solver;
+    const Puzzle &m_puzzle;
+    const DomainGrid &m_grid;
+    int m_values;
+    int m_lastVar = 0;
+    std::vector<int> m_cellVar; // per cell and value; 0 where the set leaves the value out
+};
+
+} // namespace
+
+SatAnswer SolveWithSat(const Puzzle &puzzle, const DomainGrid &grid,
+    const std::vector<std::vector<std::int16_t>> &known, const SatLimits &limits)
+{
+    SatAnswer answer;
+    LimitWatch watch(limits);
+    ConflictCounter counter;
+    CaDiCaL::Solver solver;
+    solver.set("quiet", 1);
+    solver.connect_terminator(&watch);
+    solver.connect_learner(&counter);
+    const auto finish = [&](SatAnswer::End end) {
+        answer.end = end;
+        answer.conflicts = counter.count;
+        solver.disconnect_learner();
+        solver.disconnect_terminator();
+        return answer;
+    };
+
+    Encoder encoder(solver, puzzle, grid);
+    encoder.EncodeCells();
+    const int lines = grid.Width() + grid.Height();
+    for (int line = 0; line < lines; ++line) {
+        // Encoding a large grid takes a while: look at the limits between lines.
+        if (const SatAnswer::End end = watch.Reached(); end != SatAnswer::End::Finished)
+            return finish(end);
+        if (!encoder.EncodeLine(line))
+            return finish(SatAnswer::End::Finished);
+    }
+    for (const auto &solution : known)
+        encoder.Block(solution);
+
+    for (std::size_t found = known.size(); found < 2; ++found) {
+        if (limits.conflictLimit != 0) {
+            const std::uint64_t left = limits.conflictLimit;
+            solver.limit("conflicts", static_cast<int>(std::min<std::uint64_t>(left, INT_MAX)));
+        }
+        const int status = solver.solve();
+        if (status == 20)
+            break;
+        if (status != 10) {
+            const SatAnswer::End end = watch.Reached();
+            return finish(end == SatAnswer::End::Finished ? SatAnswer::End::Stopped : end);
+        }
+        answer.solutions.push_back(encoder.Model());
+        encoder.Block(answer.solutions.back());
+    }
+    return finish(SatAnswer::End::Finished);
+}

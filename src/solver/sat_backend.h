@@ -1,0 +1,52 @@
+// The check's clause-learning back end: settles what line solving, probing and a short search
+// left open by handing the undecided cells to a SAT solver (CaDiCaL, linked statically; only
+// sat_backend.cpp sees it).
+//
+// The encoding gives each cell one variable per value its set still allows (exactly one of them
+// true; decided cells as units) and each line the automaton of its clues, unrolled over the
+// line's positions: a state variable per (position, state) that lies on some path from the start
+// to an accepting state through values the cells allow. Every state is entered by one value
+// only, so a state variable stands for the step into it, and unit propagation removes exactly
+// the values no arrangement of the line gives: what the line solver removes, and more as the
+// solver learns clauses over both directions at once.
+//
+// One solution, then a clause that forbids it over the undecided cells, and a second call: no
+// model on the first call means no solution, on the second one solution. One thread, fixed
+// options: the same input gives the same answer.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "model/puzzle.h"
+#include "solver/domain_grid.h"
+
+class ManualResetEvent;
+
+struct SatLimits
+{
+    const ManualResetEvent *stop = nullptr; // null never fires
+    bool hasDeadline = false;
+    std::chrono::steady_clock::time_point deadline;
+    std::uint64_t conflictLimit = 0; // per solver call; 0: none
+};
+
+struct SatAnswer
+{
+    enum class End {
+        Finished, // `solutions` holds every solution beyond the known ones, up to the two needed
+        Stopped, // the stop event fired or the conflict limit was reached
+        TimedOut, // the deadline passed
+    };
+    End end = End::Finished;
+    // New solutions, row-major cell codes, never one of the known ones.
+    std::vector<std::vector<std::int16_t>> solutions;
+    std::uint64_t conflicts = 0; // clauses the solver learnt
+};
+
+// Finds solutions of the puzzle within the grid's sets until, with `known` (solutions found
+// before, each within the sets), there are two or none is left. The puzzle must have passed
+// the clue screen and the grid must be of its size.
+SatAnswer SolveWithSat(const Puzzle &puzzle, const DomainGrid &grid,
+    const std::vector<std::vector<std::int16_t>> &known, const SatLimits &limits);
