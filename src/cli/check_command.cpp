@@ -1,29 +1,30 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
+#include "cli/check_batch.h"
+#include "cli/check_report.h"
 #include "cli/commands.h"
-#include "cli/file_arguments.h"
-#include "cli/text_form.h"
 #include "solver/check_engine.h"
 
 namespace {
 
 constexpr const char *CHECK_SYNOPSIS
-    = "check FILE [--timeout SECONDS] [--json] [--engine auto|search|sat]";
-
-// The exit code beyond the shared ones: the time limit ran out.
-constexpr int EXIT_CHECK_TIMEOUT = 4;
+    = "check [--timeout SECONDS] [--json] [--engine auto|search|sat] [--jobs N] FILE...";
 
 struct CheckArguments
 {
-    const char *file = nullptr;
+    std::vector<std::string> files;
     double timeout = 0;
     bool json = false;
     CheckEngineChoice engine = CheckEngineChoice::Auto;
+    int jobs = 0; // 0: one file alone, or as many threads as the machine has cores
 };
 
 bool ParseEngine(const char *name, CheckEngineChoice &engine)
@@ -42,101 +43,48 @@ bool ParseEngine(const char *name, CheckEngineChoice &engine)
     return false;
 }
 
+bool ParseJobs(const char *value, int &jobs)
+{
+    char *end = nullptr;
+    const long count = std::strtol(value, &end, 10);
+    if (end == value || *end != '\0' || count < 1 || count > 1024)
+        return false;
+    jobs = static_cast<int>(count);
+    return true;
+}
+
+bool ParseTimeout(const char *value, double &timeout)
+{
+    char *end = nullptr;
+    timeout = std::strtod(value, &end);
+    return end != value && *end == '\0' && std::isfinite(timeout) && timeout > 0;
+}
+
 bool ParseArguments(int argc, char **argv, CheckArguments &args)
 {
-    return ParseFileArguments(argc, argv, args.file, [&](int &i) {
-        if (std::strcmp(argv[i], "--json") == 0) {
-            args.json = true;
-            return true;
+    for (int i = 0; i < argc; ++i) {
+        const char *arg = argv[i];
+        if (arg[0] != '-') {
+            args.files.emplace_back(arg);
+            continue;
         }
-        if (std::strcmp(argv[i], "--engine") == 0 && i + 1 < argc)
-            return ParseEngine(argv[++i], args.engine);
-        if (std::strcmp(argv[i], "--timeout") != 0 || i + 1 >= argc)
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(arg, "--json") == 0)
+            args.json = true;
+        else if (std::strcmp(arg, "--engine") == 0 && hasValue) {
+            if (!ParseEngine(argv[++i], args.engine))
+                return false;
+        } else if (std::strcmp(arg, "--jobs") == 0 && hasValue) {
+            if (!ParseJobs(argv[++i], args.jobs))
+                return false;
+        } else if (std::strcmp(arg, "--timeout") == 0 && hasValue) {
+            if (!ParseTimeout(argv[++i], args.timeout))
+                return false;
+        } else {
             return false;
-        const char *value = argv[++i];
-        char *end = nullptr;
-        args.timeout = std::strtod(value, &end);
-        return end != value && *end == '\0' && std::isfinite(args.timeout) && args.timeout > 0;
-    });
-}
-
-std::string Row(const std::vector<std::int16_t> &grid, int width, int y)
-{
-    std::string row;
-    for (int x = 0; x < width; ++x)
-        row += CellChar(grid[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * width]);
-    return row;
-}
-
-std::string Seconds(double seconds)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6f", seconds);
-    return text;
-}
-
-std::string LineName(const ImpossibleLine &line)
-{
-    return std::string(line.isColumn ? "column" : "row") + ' ' + std::to_string(line.index);
-}
-
-std::string FormatText(const CheckResult &r, const Puzzle &puzzle)
-{
-    std::string text = std::string("verdict: ") + CheckVerdictName(r.verdict)
-        + (r.verdict == CheckVerdict::TimedOut ? " (time limit)" : "") + '\n';
-    text += std::string("grade: ") + CheckGradeName(r.grade) + '\n';
-    text += "counts: lines " + std::to_string(r.counts.lines) + ", probes "
-        + std::to_string(r.counts.probes) + ", guesses " + std::to_string(r.counts.guesses)
-        + ", backtracks " + std::to_string(r.counts.backtracks) + ", conflicts "
-        + std::to_string(r.counts.conflicts) + '\n';
-    text += "seconds: " + Seconds(r.seconds) + '\n';
-    if (r.impossibleLine)
-        text += "impossible line: " + LineName(*r.impossibleLine) + '\n';
-    for (std::size_t k = 0; k < r.solutions.size(); ++k) {
-        text += "solution " + std::to_string(k + 1) + ":\n";
-        for (int y = 0; y < puzzle.height; ++y)
-            text += Row(r.solutions[k], puzzle.width, y) + '\n';
+        }
     }
-    if (r.verdict == CheckVerdict::Multiple) {
-        text += "differing: " + std::to_string(r.differing.size()) + " cells:";
-        for (const auto &[x, y] : r.differing)
-            text += " (" + std::to_string(x) + ", " + std::to_string(y) + ')';
-        text += '\n';
-    }
-    return text;
-}
-
-// Every string written here is a fixed word or made of cell characters, so none needs
-// escaping.
-std::string FormatJson(const CheckResult &r, const Puzzle &puzzle)
-{
-    std::string json = std::string("{\"verdict\": \"") + CheckVerdictName(r.verdict) + "\", ";
-    json += std::string("\"grade\": \"") + CheckGradeName(r.grade) + "\", ";
-    json += "\"counts\": {\"lines\": " + std::to_string(r.counts.lines) + ", \"probes\": "
-        + std::to_string(r.counts.probes) + ", \"guesses\": " + std::to_string(r.counts.guesses)
-        + ", \"backtracks\": " + std::to_string(r.counts.backtracks)
-        + ", \"conflicts\": " + std::to_string(r.counts.conflicts) + "}, ";
-    json += "\"seconds\": " + Seconds(r.seconds) + ", ";
-    json += "\"solutions\": [";
-    for (std::size_t k = 0; k < r.solutions.size(); ++k) {
-        json += k ? ", [" : "[";
-        for (int y = 0; y < puzzle.height; ++y)
-            json += (y ? ", \"" : "\"") + Row(r.solutions[k], puzzle.width, y) + '"';
-        json += ']';
-    }
-    json += "], \"differing\": [";
-    for (std::size_t k = 0; k < r.differing.size(); ++k) {
-        json += (k ? ", [" : "[") + std::to_string(r.differing[k].first) + ", "
-            + std::to_string(r.differing[k].second) + ']';
-    }
-    json += "], \"impossible_line\": ";
-    if (r.impossibleLine) {
-        json += std::string("{\"kind\": \"") + (r.impossibleLine->isColumn ? "column" : "row")
-            + "\", \"index\": " + std::to_string(r.impossibleLine->index) + '}';
-    } else {
-        json += "null";
-    }
-    return json + "}\n";
+    return !args.files.empty();
 }
 
 } // namespace
@@ -146,14 +94,22 @@ int RunCheckCommand(int argc, char **argv)
     CheckArguments args;
     if (!ParseArguments(argc, argv, args))
         return UsageError(CHECK_SYNOPSIS);
-    Puzzle puzzle;
-    if (!LoadCommandPuzzle(args.file, puzzle))
-        return EXIT_CLI_FAILURE;
     CheckOptions options;
     options.timeLimitSeconds = args.timeout;
     options.engine = args.engine;
+    if (args.files.size() > 1 || args.jobs > 0) {
+        const int jobs = args.jobs > 0
+            ? args.jobs
+            : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        return CheckFiles(args.files, options, jobs);
+    }
+
+    Puzzle puzzle;
+    if (!LoadCommandPuzzle(args.files.front().c_str(), puzzle))
+        return EXIT_CLI_FAILURE;
     const CheckResult result = CheckPuzzle(puzzle, options);
-    const std::string text = args.json ? FormatJson(result, puzzle) : FormatText(result, puzzle);
+    const std::string text
+        = args.json ? FormatCheckJson(result, puzzle) : FormatCheckText(result, puzzle);
     std::fwrite(text.data(), 1, text.size(), stdout);
     if (std::fflush(stdout) != 0)
         return EXIT_CLI_FAILURE;

@@ -4,6 +4,7 @@
 constexpr int EXIT_CLI_OK = 0;
 constexpr int EXIT_CLI_USAGE = 2; // unknown option or missing argument
 constexpr int EXIT_CLI_FAILURE = 3; // a file that cannot be read or written
+constexpr int EXIT_CHECK_TIMEOUT = 4; // check: the time limit ran out
 
 struct Puzzle;
 
@@ -34,6 +35,7 @@ int RunConvertCommand(int argc, char **argv);
 // OUT.kmr; refuses (exit 1) while a cell is undecided.
 int RunDeriveCommand(int argc, char **argv);
 
-// check FILE [--timeout SECONDS] [--json]: whether the puzzle has one solution, several or
-// none, and what it takes to tell; exit 0 when the check finished, 2 on misuse, 4 on a time-out.
+// check [--timeout SECONDS] [--json] [--engine E] [--jobs N] FILE...: whether the puzzle has one
+// solution, several or none, and what it takes to tell; exit 0 when the check finished, 2 on
+// misuse, 4 on a time-out. Several files (or --jobs) are checked on threads, one JSON line each.
 int RunCheckCommand(int argc, char **argv);

@@ -22,8 +22,10 @@ constexpr Subcommand kSubcommands[] = {
         "run the analysis chain as the window does and print the grid", RunSolveCommand },
     { "derive", "derive FILE OUT.kmr", "derive the clues of a finished picture into a new file",
         RunDeriveCommand },
-    { "check", "check FILE [--timeout SECONDS] [--json]",
-        "tell whether the puzzle has one solution, several or none", RunCheckCommand },
+    { "check", "check [--timeout SECONDS] [--json] [--engine auto|search|sat] [--jobs N] FILE...",
+        "tell whether the puzzle has one solution, several or none; several files (or --jobs)\n"
+        "      are checked on N threads (default: the cores), one JSON line each in their order",
+        RunCheckCommand },
     { "convert",
         "convert [--from FORMAT] [--to FORMAT] [--index N] [--block N] [--snap] [--max-colours N] "
         "[--picture] IN OUT",
@@ -51,10 +53,11 @@ int PrintHelp()
         "Commands:\n");
     for (const Subcommand &command : kSubcommands)
         std::printf("  %s\n      %s\n", command.synopsis, command.summary);
-    std::printf("\nExit status: 0 success; 2 misuse; 3 a file that cannot be read or written;\n"
-                "solve: 1 unfinished, 2 contradiction; derive: 1 undecided cells;\n"
-                "check: 4 time limit reached.\n"
-                "See kelmora-cli(1).\n");
+    std::printf(
+        "\nExit status: 0 success; 2 misuse; 3 a file that cannot be read or written;\n"
+        "solve: 1 unfinished, 2 contradiction; derive: 1 undecided cells;\n"
+        "check: 4 time limit reached (several files: 3 some unreadable, else 4 some timed out).\n"
+        "See kelmora-cli(1).\n");
     return FlushStdout();
 }
 

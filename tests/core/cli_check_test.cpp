@@ -39,7 +39,8 @@ TEST_F(CliCheck, JsonReports)
     const Case cases[] = {
         { "unique", Shared("easy-2"),
             { "{\"verdict\": \"unique\", \"grade\": \"lines\", \"counts\": {\"lines\": ",
-                ", \"probes\": 0, \"guesses\": 0, \"backtracks\": 0}, \"seconds\": ",
+                ", \"probes\": 0, \"guesses\": 0, \"backtracks\": 0, \"conflicts\": 0}, "
+                "\"seconds\": ",
                 ", \"solutions\": [[\"",
                 "\"]], \"differing\": [], \"impossible_line\": null}\n" } },
         { "multiple", Shared("viceres"),
