@@ -209,6 +209,7 @@ void CheckEngine::Publish()
         progress->probes.store(m_counts.probes, std::memory_order_relaxed);
         progress->guesses.store(m_counts.guesses, std::memory_order_relaxed);
         progress->backtracks.store(m_counts.backtracks, std::memory_order_relaxed);
+        progress->conflicts.store(m_counts.conflicts, std::memory_order_relaxed);
     }
 }
 
@@ -517,8 +518,8 @@ CheckEngine::State CheckEngine::Search(CheckResult &result)
 
 void CheckEngine::SettleWithSat(CheckResult &result)
 {
-    const SatLimits limits { m_options.stop, m_hasDeadline, m_deadline,
-        m_options.satConflictLimit };
+    const SatLimits limits { m_options.stop, m_hasDeadline, m_deadline, m_options.satConflictLimit,
+        m_options.progress ? &m_options.progress->conflicts : nullptr };
     SatAnswer answer = SolveWithSat(*m_puzzle, m_grid, result.solutions, limits);
     m_counts.conflicts += answer.conflicts;
     for (auto &solution : answer.solutions)

@@ -36,6 +36,7 @@ struct CheckProgress
     std::atomic<std::uint64_t> probes { 0 };
     std::atomic<std::uint64_t> guesses { 0 };
     std::atomic<std::uint64_t> backtracks { 0 };
+    std::atomic<std::uint64_t> conflicts { 0 }; // written by the SAT back end as it goes
 };
 
 // Who settles what line solving and probing leave open: the engine's own choice (the search,

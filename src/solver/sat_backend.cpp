@@ -94,14 +94,24 @@ private:
 class ConflictCounter : public CaDiCaL::Learner
 {
 public:
+    explicit ConflictCounter(std::atomic<std::uint64_t> *shown)
+        : m_shown(shown)
+    {
+    }
+
     bool learning(int) override
     {
         ++count;
+        if (m_shown)
+            m_shown->store(count, std::memory_order_relaxed);
         return false; // the literals are not wanted
     }
     void learn(int) override { }
 
     std::uint64_t count = 0;
+
+private:
+    std::atomic<std::uint64_t> *m_shown;
 };
 
 class Encoder
@@ -289,7 +299,7 @@ SatAnswer SolveWithSat(const Puzzle &puzzle, const DomainGrid &grid,
 {
     SatAnswer answer;
     LimitWatch watch(limits);
-    ConflictCounter counter;
+    ConflictCounter counter(limits.conflicts);
     CaDiCaL::Solver solver;
     solver.set("quiet", 1);
     solver.connect_terminator(&watch);

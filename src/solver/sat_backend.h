@@ -15,6 +15,7 @@
 // options: the same input gives the same answer.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -30,6 +31,7 @@ struct SatLimits
     bool hasDeadline = false;
     std::chrono::steady_clock::time_point deadline;
     std::uint64_t conflictLimit = 0; // per solver call; 0: none
+    std::atomic<std::uint64_t> *conflicts = nullptr; // the count so far, when given
 };
 
 struct SatAnswer

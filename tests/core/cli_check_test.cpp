@@ -95,7 +95,10 @@ TEST_F(CliCheck, ExitCodes)
         { "timed out", { "check", "--timeout", "0.000001", Shared("light") }, 4 },
         { "missing file", { "check", "/nonexistent/kelmora.kmr" }, 3 },
         { "no file", { "check" }, 2 },
-        { "two files", { "check", Shared("test"), Shared("test") }, 2 },
+        { "two files are a batch", { "check", Shared("test"), Shared("test") }, 0 },
+        { "engine", { "check", "--engine", "sat", Shared("test") }, 0 },
+        { "unknown engine", { "check", "--engine", "fast", Shared("test") }, 2 },
+        { "no jobs", { "check", "--jobs", "0", Shared("test") }, 2 },
         { "bad timeout", { "check", "--timeout", "soon", Shared("test") }, 2 },
         { "negative timeout", { "check", "--timeout", "-1", Shared("test") }, 2 },
         { "timeout without value", { "check", Shared("test"), "--timeout" }, 2 },
@@ -107,6 +110,64 @@ TEST_F(CliCheck, ExitCodes)
         EXPECT_EQ(run.exitCode, c.status);
         if (c.status == 4) {
             EXPECT_EQ(run.out.rfind("verdict: stopped (time limit)\n", 0), 0u) << run.out;
+        }
+    }
+}
+
+TEST_F(CliCheck, BatchReportsEveryFileInOrder)
+{
+    const std::string damaged = Path("damaged.kmr");
+    std::ofstream(damaged, std::ios::binary) << "not a puzzle at all";
+    const std::string missing = Path("missing \"quoted\" \\ name.kmr");
+    const std::string good = Shared("test");
+    const std::string other = Shared("viceres");
+    const std::string rose = std::string(KELMORA_COLLECTION_DIR) + "/olsak/rose.g";
+    // Stays open for minutes: stopped by the time limit.
+    const std::string slow = std::string(KELMORA_COLLECTION_DIR) + "/webpbn-survey/knotty.xml";
+
+    struct Case
+    {
+        const char *name;
+        std::string jobs;
+        std::vector<std::string> files;
+        int status;
+    };
+    const Case cases[] = {
+        { "good", "2", { good, rose, other }, 0 },
+        { "one job", "1", { other, good }, 0 },
+        { "damaged and missing among good", "2", { good, damaged, missing, rose }, 3 },
+        { "slow among good", "2", { slow, good, rose }, 4 },
+        { "unreadable outranks slow", "3", { slow, missing, good }, 3 },
+        { "one file with jobs", "2", { good }, 0 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args { "check", "--timeout", "1", "--jobs", c.jobs };
+        args.insert(args.end(), c.files.begin(), c.files.end());
+        const CliResult run = RunCli(args);
+        EXPECT_EQ(run.exitCode, c.status);
+        std::vector<std::string> lines;
+        for (std::size_t at = 0, end; (end = run.out.find('\n', at)) != std::string::npos;
+             at = end + 1)
+            lines.push_back(run.out.substr(at, end - at));
+        ASSERT_EQ(lines.size(), c.files.size()) << run.out;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const std::string &file = c.files[k];
+            SCOPED_TRACE(file);
+            std::string quoted; // the name as a JSON string writes it
+            for (const char ch : file)
+                quoted += ch == '"' || ch == '\\' ? std::string { '\\', ch } : std::string { ch };
+            EXPECT_EQ(lines[k].rfind("{\"file\": \"" + quoted + "\", ", 0), 0u) << lines[k];
+            const bool unreadable = file == damaged || file == missing;
+            EXPECT_EQ(lines[k].find("\"error\": \"") != std::string::npos, unreadable);
+            EXPECT_EQ(lines[k].find("\"verdict\": ") != std::string::npos, !unreadable);
+            if (file == slow) {
+                EXPECT_NE(lines[k].find("\"verdict\": \"stopped\""), std::string::npos);
+            } else if (file == good || file == rose) {
+                EXPECT_NE(lines[k].find("\"verdict\": \"unique\""), std::string::npos);
+            } else if (file == other) {
+                EXPECT_NE(lines[k].find("\"verdict\": \"multiple\""), std::string::npos);
+            }
         }
     }
 }

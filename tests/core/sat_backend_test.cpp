@@ -1,0 +1,226 @@
+// The check's SAT back end: its encoding alone against the brute-force count, the search and
+// the back end agreeing on random puzzles, determinism, a stop from another thread and the
+// time limit on a puzzle the back end works on for minutes.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <thread>
+
+#include "brute_force.h"
+#include "exchange/puzzle_exchange.h"
+#include "grid_solves.h"
+#include "platform/manual_reset_event.h"
+#include "solver/check_engine.h"
+#include "solver/clue_screen.h"
+#include "solver/random_picture.h"
+#include "solver/sat_backend.h"
+
+namespace {
+
+// Knotty: line solving and probing leave most of it open, and the back end needs minutes.
+Puzzle Knotty()
+{
+    return ImportPuzzle(
+        KELMORA_COLLECTION_DIR "/webpbn-survey/knotty.xml", PuzzleReadOptions {}, nullptr)
+        .puzzle;
+}
+
+// Every value open but the givens: what the encoding's own propagation must settle.
+DomainGrid OpenGrid(const Puzzle &puzzle)
+{
+    DomainGrid grid;
+    grid.Reset(puzzle.width, puzzle.height, static_cast<int>(puzzle.colors.size()));
+    for (std::size_t cell = 0; cell < grid.CellCount(); ++cell) {
+        const int code = LoadCellCode(puzzle.cells[cell]);
+        if (code != CELL_UNDECIDED)
+            grid.Fix(cell, DomainValueOf(code));
+    }
+    return grid;
+}
+
+TEST(SatBackend, EncodingAloneAgreesWithBruteForce)
+{
+    std::mt19937 rng(22);
+    int counts[3] = {};
+    for (int round = 0; round < 400; ++round) {
+        RandomPictureShape shape;
+        shape.width = 1 + static_cast<int>(rng() % 5);
+        shape.height = 1 + static_cast<int>(rng() % 5);
+        shape.colours = 1 + static_cast<int>(rng() % 4);
+        shape.fillPercent = 30 + static_cast<int>(rng() % 50);
+        shape.seed = rng();
+        const std::vector<std::int16_t> picture = RandomPicture(shape);
+        Puzzle puzzle = PuzzleOfPicture(shape, picture);
+        if (round % 3 == 1) { // a clue of another colour: often no solution
+            ClueLine &line = puzzle.lines[rng() % puzzle.lines.size()];
+            if (!line.empty())
+                line[rng() % line.size()].color = static_cast<int>(rng() % shape.colours);
+        } else if (round % 3 == 2) { // a given, not always the picture's
+            const std::size_t cell = rng() % puzzle.cells.size();
+            StoreCellCode(puzzle.cells[cell],
+                rng() % 2 ? picture[cell] : static_cast<int>(rng() % (shape.colours + 1)) - 1);
+        }
+        if (ScreenPuzzle(puzzle).outcome != ScreenOutcome::Fine)
+            continue;
+        SCOPED_TRACE(round);
+        const BruteCount expected = BruteForce(puzzle);
+        if (expected.count < 0)
+            continue;
+        ++counts[std::min(expected.count, 2)];
+        const DomainGrid grid = OpenGrid(puzzle);
+        const SatAnswer answer = SolveWithSat(puzzle, grid, {}, {});
+        ASSERT_EQ(answer.end, SatAnswer::End::Finished);
+        ASSERT_EQ(answer.solutions.size(), static_cast<std::size_t>(std::min(expected.count, 2)));
+        for (const auto &solution : answer.solutions)
+            EXPECT_TRUE(Solves(puzzle, solution));
+        if (expected.count == 1) {
+            EXPECT_EQ(answer.solutions, expected.solutions);
+        }
+        if (expected.count >= 1) {
+            // A solution known beforehand is never given again; the rest are.
+            const SatAnswer more = SolveWithSat(puzzle, grid, { expected.solutions[0] }, {});
+            ASSERT_EQ(more.solutions.size(), expected.count >= 2 ? 1u : 0u);
+            if (!more.solutions.empty()) {
+                EXPECT_NE(more.solutions[0], expected.solutions[0]);
+                EXPECT_TRUE(Solves(puzzle, more.solutions[0]));
+            }
+        }
+    }
+    EXPECT_GT(counts[0], 20);
+    EXPECT_GT(counts[1], 20);
+    EXPECT_GT(counts[2], 20);
+}
+
+TEST(SatBackend, SearchAndSatAgreeOnRandomPuzzles)
+{
+    struct Case
+    {
+        const char *name;
+        int size;
+        int fill;
+        bool swapClues; // two clues of a row swapped: the picture is gone, often every solution
+    };
+    const Case cases[] = {
+        { "small tight", 8, 60, false },
+        { "loose", 12, 40, false },
+        { "mid", 15, 50, false },
+        { "swapped small", 8, 50, true },
+        { "swapped mid", 12, 50, true },
+    };
+    int verdicts[3] = {};
+    for (const Case &c : cases) {
+        for (int colours = 1; colours <= 6; ++colours) {
+            for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+                const RandomPictureShape shape { c.size, c.size + 1, colours, c.fill, seed };
+                const std::vector<std::int16_t> picture = RandomPicture(shape);
+                Puzzle puzzle = PuzzleOfPicture(shape, picture);
+                if (c.swapClues) {
+                    for (ClueLine &row : puzzle.lines) {
+                        if (row.size() >= 2 && row[0] != row[1]) {
+                            std::swap(row[0], row[1]);
+                            break;
+                        }
+                    }
+                }
+                SCOPED_TRACE(std::string(c.name) + ", colours " + std::to_string(colours)
+                    + ", seed " + std::to_string(seed));
+                CheckOptions search;
+                search.engine = CheckEngineChoice::Search;
+                CheckOptions sat;
+                sat.engine = CheckEngineChoice::Sat;
+                const CheckResult s = CheckPuzzle(puzzle, search);
+                const CheckResult b = CheckPuzzle(puzzle, sat);
+                ASSERT_EQ(b.verdict, s.verdict);
+                EXPECT_EQ(b.counts.guesses, 0u);
+                for (const auto &solution : b.solutions)
+                    EXPECT_TRUE(Solves(puzzle, solution));
+                switch (b.verdict) {
+                case CheckVerdict::None:
+                    ++verdicts[0];
+                    EXPECT_TRUE(b.solutions.empty());
+                    break;
+                case CheckVerdict::Unique:
+                    ++verdicts[1];
+                    EXPECT_EQ(b.solutions, s.solutions);
+                    if (!c.swapClues) {
+                        EXPECT_EQ(b.solutions[0], picture);
+                    }
+                    break;
+                default:
+                    ++verdicts[2];
+                    ASSERT_EQ(b.solutions.size(), 2u);
+                    EXPECT_NE(b.solutions[0], b.solutions[1]);
+                    EXPECT_FALSE(b.differing.empty());
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_GT(verdicts[0], 5);
+    EXPECT_GT(verdicts[1], 5);
+    EXPECT_GT(verdicts[2], 5);
+}
+
+TEST(SatBackend, SameInputSameAnswer)
+{
+    // Loose one-colour pictures: many solutions, found after real conflicts.
+    int withConflicts = 0;
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        const RandomPictureShape shape { 25, 25, 1, 45, seed };
+        const Puzzle puzzle = PuzzleOfPicture(shape, RandomPicture(shape));
+        CheckOptions options;
+        options.engine = CheckEngineChoice::Sat;
+        const CheckResult a = CheckPuzzle(puzzle, options);
+        const CheckResult b = CheckPuzzle(puzzle, options);
+        SCOPED_TRACE(seed);
+        EXPECT_NE(a.verdict, CheckVerdict::Stopped);
+        EXPECT_EQ(a.verdict, b.verdict);
+        EXPECT_EQ(a.solutions, b.solutions);
+        EXPECT_EQ(a.counts.conflicts, b.counts.conflicts);
+        EXPECT_EQ(a.counts.lines, b.counts.lines);
+        withConflicts += a.counts.conflicts > 0;
+    }
+    EXPECT_GT(withConflicts, 0);
+}
+
+TEST(SatBackend, ConflictAndTimeLimits)
+{
+    const Puzzle knotty = Knotty();
+    ASSERT_EQ(knotty.width, 40);
+    CheckOptions options;
+    options.engine = CheckEngineChoice::Sat;
+    options.satConflictLimit = 500;
+    const CheckResult limited = CheckPuzzle(knotty, options);
+    EXPECT_EQ(limited.verdict, CheckVerdict::Stopped);
+    EXPECT_GT(limited.counts.conflicts, 0u);
+    EXPECT_LT(limited.counts.conflicts, 5000u);
+
+    options = {};
+    options.engine = CheckEngineChoice::Sat;
+    options.timeLimitSeconds = 1;
+    const CheckResult late = CheckPuzzle(knotty, options);
+    EXPECT_EQ(late.verdict, CheckVerdict::TimedOut);
+    EXPECT_GT(late.counts.conflicts, 0u);
+}
+
+TEST(ThreadingSatBackend, StopFromAnotherThread)
+{
+    const Puzzle knotty = Knotty();
+    ManualResetEvent stop;
+    CheckProgress progress;
+    CheckOptions options;
+    options.engine = CheckEngineChoice::Sat;
+    options.stop = &stop;
+    options.progress = &progress;
+    CheckResult result;
+    std::thread worker([&] { result = CheckPuzzle(knotty, options); });
+    // The back end is at work once it has met conflicts.
+    while (progress.conflicts.load() < 100)
+        std::this_thread::yield();
+    stop.Set();
+    worker.join();
+    EXPECT_EQ(result.verdict, CheckVerdict::Stopped);
+    EXPECT_GE(result.counts.conflicts, 100u);
+}
+
+} // namespace
