@@ -1,5 +1,6 @@
 // Uniqueness check timings: per shared puzzle, over random colour puzzles made from random
-// pictures, and the line engine alone on long lines with many clues.
+// pictures, on the hardest puzzles of the collection (the SAT back end's work), and the line
+// engine alone on long lines with many clues.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "bench_puzzles.h"
+#include "exchange/puzzle_exchange.h"
 #include "solver/check_engine.h"
 #include "solver/line_domain.h"
 #include "solver/line_engine.h"
@@ -16,11 +18,12 @@ namespace {
 
 // Half-filled random pictures of 50 x 50 and more can take the search very long, so no
 // benchmark runs unbounded: a check that times out shows verdict 4.
-void Check(benchmark::State &state, const Puzzle &puzzle)
+void CheckWith(benchmark::State &state, const Puzzle &puzzle, CheckEngineChoice choice)
 {
     CheckEngine engine;
     CheckOptions options;
     options.timeLimitSeconds = 10;
+    options.engine = choice;
     CheckResult r;
     for (auto _ : state)
         r = engine.Run(puzzle, options);
@@ -30,6 +33,19 @@ void Check(benchmark::State &state, const Puzzle &puzzle)
     state.counters["probes"] = static_cast<double>(r.counts.probes);
     state.counters["guesses"] = static_cast<double>(r.counts.guesses);
     state.counters["backtracks"] = static_cast<double>(r.counts.backtracks);
+    state.counters["conflicts"] = static_cast<double>(r.counts.conflicts);
+}
+
+// The engine's own choice, as kelmora-cli check makes it.
+void Check(benchmark::State &state, const Puzzle &puzzle)
+{
+    CheckWith(state, puzzle, CheckEngineChoice::Auto);
+}
+
+// The search alone, as before the SAT back end, for comparison.
+void CheckSearch(benchmark::State &state, const Puzzle &puzzle)
+{
+    CheckWith(state, puzzle, CheckEngineChoice::Search);
 }
 
 // Lines of `length` cells, a third of them decided, with the clues of a random picture line:
@@ -101,8 +117,34 @@ const bool kRegistered = [] {
             }
         }
     }
+    // Large pictures: mostly line solving, where the check's own speed shows.
+    for (const int colours : { 1, 2, 4 }) {
+        for (const int fill : { 60, 70 }) {
+            RandomPictureShape shape { 200, 200, colours, fill,
+                static_cast<std::uint32_t>(20000 + colours * 10 + fill) };
+            random.emplace_back("CheckRandom/200x200/colours:" + std::to_string(colours)
+                    + "/fill:" + std::to_string(fill),
+                PuzzleOfPicture(shape, RandomPicture(shape)));
+        }
+    }
     for (const auto &[name, puzzle] : random)
         RegisterPuzzleBenchmark(name, puzzle, Check)->Unit(benchmark::kMillisecond);
+    // The hardest puzzles of the collection, once each: the search alone stops at the limit.
+    static std::vector<std::pair<std::string, Puzzle>> hard;
+    for (const char *name : { "knotty", "faase", "webpbn-06574", "webpbn-01611" }) {
+        hard.emplace_back(name,
+            ImportPuzzle(std::string(KELMORA_COLLECTION_DIR) + "/webpbn-survey/" + name + ".xml",
+                PuzzleReadOptions {}, nullptr)
+                .puzzle);
+    }
+    for (const auto &[name, puzzle] : hard) {
+        RegisterPuzzleBenchmark("CheckHard/" + name, puzzle, Check)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+        RegisterPuzzleBenchmark("CheckHardSearchAlone/" + name, puzzle, CheckSearch)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
     benchmark::RegisterBenchmark("LineEngineAlone", LineEngineAlone)
         ->Args({ 200, 2 })
         ->Args({ 1000, 2 })

@@ -1,5 +1,6 @@
-// Runs the uniqueness check on every small puzzle the reader accepts, with a step limit: it
-// must end without a crash, and whatever it calls a solution must solve the puzzle.
+// Runs the uniqueness check on every small puzzle the reader accepts, with a step limit, once
+// its own way and once through the SAT back end with a small conflict limit: it must end without
+// a crash, whatever it calls a solution must solve the puzzle, and two finished checks agree.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,19 +19,8 @@ void Check(bool condition, const char *what)
     }
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+void CheckAnswer(const Puzzle &puzzle, const CheckResult &r)
 {
-    Puzzle puzzle;
-    if (LoadPuzzle(data, size, puzzle) != LoadError::None)
-        return 0;
-    // Small grids only, so each input stays quick; long thin lines are still allowed.
-    if (puzzle.cells.size() > 256 || puzzle.width > 128 || puzzle.height > 128)
-        return 0;
-    CheckOptions options;
-    options.lineLimit = 5000;
-    const CheckResult r = CheckPuzzle(puzzle, options);
     for (const auto &solution : r.solutions) {
         Check(solution.size() == puzzle.cells.size(), "a solution of the wrong size");
         Check(Solves(puzzle, solution), "a solution that does not solve the puzzle");
@@ -51,5 +41,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Check(r.solutions.size() <= 1, "stopped with two solutions");
         break;
     }
+}
+
+bool Finished(const CheckResult &r)
+{
+    return r.verdict != CheckVerdict::Stopped && r.verdict != CheckVerdict::TimedOut;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    Puzzle puzzle;
+    if (LoadPuzzle(data, size, puzzle) != LoadError::None)
+        return 0;
+    // Small grids only, so each input stays quick; long thin lines are still allowed.
+    if (puzzle.cells.size() > 256 || puzzle.width > 128 || puzzle.height > 128)
+        return 0;
+    CheckOptions options;
+    options.lineLimit = 5000;
+    CheckOptions sat = options;
+    sat.engine = CheckEngineChoice::Sat;
+    sat.satConflictLimit = 200;
+    const CheckResult own = CheckPuzzle(puzzle, options);
+    const CheckResult bySat = CheckPuzzle(puzzle, sat);
+    CheckAnswer(puzzle, own);
+    CheckAnswer(puzzle, bySat);
+    if (Finished(own) && Finished(bySat))
+        Check(own.verdict == bySat.verdict, "the search and the SAT back end disagree");
     return 0;
 }
