@@ -24,6 +24,11 @@ constexpr Subcommand kSubcommands[] = {
         RunDeriveCommand },
     { "check", "check FILE [--timeout SECONDS] [--json]",
         "tell whether the puzzle has one solution, several or none", RunCheckCommand },
+    { "suggest",
+        "suggest FILE [--goal unique|probing|lines] [--max-changes N] [--timeout SECONDS] [--json] "
+        "[--output OUT.kmr]",
+        "suggest cell changes that make the picture unique or solvable without guessing",
+        RunSuggestCommand },
     { "convert",
         "convert [--from FORMAT] [--to FORMAT] [--index N] [--block N] [--snap] [--max-colours N] "
         "[--picture] IN OUT",
@@ -53,7 +58,8 @@ int PrintHelp()
         std::printf("  %s\n      %s\n", command.synopsis, command.summary);
     std::printf("\nExit status: 0 success; 2 misuse; 3 a file that cannot be read or written;\n"
                 "solve: 1 unfinished, 2 contradiction; derive: 1 undecided cells;\n"
-                "check: 4 time limit reached.\n"
+                "check: 4 time limit reached; suggest: 1 goal not reached, 3 undecided cells,\n"
+                "4 time limit reached.\n"
                 "See kelmora-cli(1).\n");
     return FlushStdout();
 }
