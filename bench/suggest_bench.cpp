@@ -1,5 +1,6 @@
 // The suggestion benchmark: ambiguous designs made from random pictures with fixed seeds,
-// 20 x 20 to 50 x 50, 1 to 4 colours, every other one with a large blank area. For each size
+// 20 x 20 to 50 x 50, 1 to 4 colours, every other one with a large blank area, filled to 60%
+// and (from the ninth of a size on) to 50%. For each size
 // it prints how often the goals `unique` and `lines` are reached, the changes needed (median,
 // and as a share of the cells) and the time (median, slowest).
 //   kelmora_suggest_bench [DESIGNS_PER_SIZE] [SIZE...]
@@ -47,9 +48,11 @@ std::vector<Design> AmbiguousDesigns(int size, int count)
     std::vector<Design> designs;
     for (std::uint32_t seed = 1; static_cast<int>(designs.size()) < count && seed < 10000; ++seed) {
         Design design;
-        design.colours = 1 + static_cast<int>(designs.size()) % 4;
-        design.blankArea = designs.size() % 2 == 1;
-        const RandomPictureShape shape { size, size, design.colours, 60,
+        const int index = static_cast<int>(designs.size());
+        design.colours = 1 + index / 2 % 4;
+        design.blankArea = index % 2 == 1;
+        const int fill = index / 8 % 2 ? 50 : 60; // looser pictures are more ambiguous
+        const RandomPictureShape shape { size, size, design.colours, fill,
             seed * 7919u + static_cast<std::uint32_t>(size) };
         design.picture = PictureOf(shape, design.blankArea);
         Puzzle clues = design.picture;
@@ -102,8 +105,8 @@ void Add(GoalFigures &figures, const SuggestionResult &result)
 void PrintRow(int size, const char *goal, const GoalFigures &f)
 {
     const double cells = static_cast<double>(size) * size;
-    std::printf("%5d x %-3d %-7s %3d/%-3d %6.1f%%  %6.1f  %5.2f%%  %8.3f  %8.3f\n", size, size, goal,
-        f.reached, f.tried, f.tried ? 100.0 * f.reached / f.tried : 0.0, Median(f.changes),
+    std::printf("%5d x %-3d %-7s %3d/%-3d %6.1f%%  %6.1f  %5.2f%%  %8.3f  %8.3f\n", size, size,
+        goal, f.reached, f.tried, f.tried ? 100.0 * f.reached / f.tried : 0.0, Median(f.changes),
         100.0 * Median(f.changes) / cells, Median(f.seconds),
         f.seconds.empty() ? 0.0 : *std::max_element(f.seconds.begin(), f.seconds.end()));
     std::fflush(stdout);
@@ -113,7 +116,7 @@ void PrintRow(int size, const char *goal, const GoalFigures &f)
 
 int main(int argc, char **argv)
 {
-    const int perSize = argc > 1 ? std::max(1, std::atoi(argv[1])) : 8;
+    const int perSize = argc > 1 ? std::max(1, std::atoi(argv[1])) : 16;
     std::vector<int> sizes;
     for (int i = 2; i < argc; ++i)
         sizes.push_back(std::max(2, std::atoi(argv[i])));

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const SuggestionResult r = SuggestChanges(picture, options);
     Check(r.changes.size() <= 8, "more changes than allowed");
-    for (const CellChange &c : r.changes) {
+    for (const SuggestedChange &c : r.changes) {
         Check(c.column >= 0 && c.column < width && c.row >= 0 && c.row < height, "a cell outside");
         Check(c.to >= CELL_BLANK && c.to < colours && c.to != c.from, "a change to no colour");
     }

@@ -79,7 +79,7 @@ std::string FormatText(const SuggestionResult &r)
     text += std::string("reached: ") + (r.reached ? "yes" : "no")
         + (r.outcome == SuggestOutcome::TimedOut ? " (time limit)" : "") + '\n';
     text += "changes: " + std::to_string(r.changes.size()) + '\n';
-    for (const CellChange &c : r.changes) {
+    for (const SuggestedChange &c : r.changes) {
         text += "  (" + std::to_string(c.column) + ", " + std::to_string(c.row) + ") "
             + CellChar(c.from) + " -> " + CellChar(c.to) + ", undecided "
             + std::to_string(c.undecidedBefore) + " -> " + std::to_string(c.undecidedAfter) + '\n';
@@ -100,7 +100,7 @@ std::string FormatJson(const SuggestionResult &r)
     json += std::string("\"reached\": ") + (r.reached ? "true" : "false") + ", ";
     json += "\"changes\": [";
     for (std::size_t k = 0; k < r.changes.size(); ++k) {
-        const CellChange &c = r.changes[k];
+        const SuggestedChange &c = r.changes[k];
         json += (k ? ", {" : "{") + std::string("\"column\": ") + std::to_string(c.column)
             + ", \"row\": " + std::to_string(c.row) + ", \"from\": " + std::to_string(c.from)
             + ", \"to\": " + std::to_string(c.to) + '}';

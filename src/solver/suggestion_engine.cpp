@@ -119,8 +119,10 @@ bool SuggestionSearch::Screen()
     }
     if (firstUndecided < p.cells.size()) {
         m_result.outcome = SuggestOutcome::Undecided;
-        m_result.firstUndecidedColumn = static_cast<int>(firstUndecided % static_cast<std::size_t>(p.width));
-        m_result.firstUndecidedRow = static_cast<int>(firstUndecided / static_cast<std::size_t>(p.width));
+        m_result.firstUndecidedColumn
+            = static_cast<int>(firstUndecided % static_cast<std::size_t>(p.width));
+        m_result.firstUndecidedRow
+            = static_cast<int>(firstUndecided / static_cast<std::size_t>(p.width));
         return false;
     }
     return true;
@@ -175,9 +177,9 @@ void SuggestionSearch::SetCell(std::size_t cell, int code)
         const int length = isColumn ? m_check.height : m_check.width;
         m_lineCells.resize(static_cast<std::size_t>(length));
         for (int p = 0; p < length; ++p) {
-            m_lineCells[static_cast<std::size_t>(p)]
-                = m_picture[isColumn ? static_cast<std::size_t>(x) + static_cast<std::size_t>(p) * width
-                                     : static_cast<std::size_t>(p) + static_cast<std::size_t>(y) * width];
+            m_lineCells[static_cast<std::size_t>(p)] = m_picture[isColumn
+                    ? static_cast<std::size_t>(x) + static_cast<std::size_t>(p) * width
+                    : static_cast<std::size_t>(p) + static_cast<std::size_t>(y) * width];
         }
         RunsOf(m_lineCells, m_check.LineClues(isColumn, isColumn ? x : y));
     }
@@ -231,9 +233,8 @@ std::vector<Candidate> SuggestionSearch::Candidates(const std::vector<std::int16
 {
     const std::size_t cells = m_picture.size();
     const auto width = static_cast<std::size_t>(m_check.width);
-    const auto open = [&](std::size_t cell) {
-        return !settled.empty() && settled[cell] == CELL_UNDECIDED;
-    };
+    const auto open
+        = [&](std::size_t cell) { return !settled.empty() && settled[cell] == CELL_UNDECIDED; };
     std::vector<char> chosen(cells, 0);
     const auto forNeighbours = [&](std::size_t cell, auto &&visit) {
         const std::size_t x = cell % width;
@@ -298,7 +299,8 @@ bool SuggestionSearch::Rank(std::vector<Candidate> &candidates, std::vector<Cand
     std::sort(candidates.begin(), candidates.end(),
         [](const Candidate &a, const Candidate &b) { return a.LinesKey() < b.LinesKey(); });
     best.assign(candidates.begin(),
-        candidates.begin() + static_cast<std::ptrdiff_t>(std::min(kMeasuredBest, candidates.size())));
+        candidates.begin()
+            + static_cast<std::ptrdiff_t>(std::min(kMeasuredBest, candidates.size())));
     if (m_deepest != CheckGrade::Lines) {
         for (Candidate &candidate : best) {
             if (!Measure(candidate, m_deepest, candidate.measure))
@@ -321,6 +323,22 @@ bool SuggestionSearch::Step(std::vector<Candidate> &chosen)
     if (!best.empty() && best.front().measure < m_measure) {
         chosen.push_back(best.front());
         return true;
+    }
+    if (m_options.goal == SuggestGoal::Unique) {
+        // A change that leaves probing as many cells may still end the ambiguity.
+        for (const Candidate &candidate : best) {
+            const int from = m_picture[candidate.cell];
+            SetCell(candidate.cell, candidate.to);
+            CheckResult full;
+            const bool fine = Check(CheckGrade::Guessing, full);
+            SetCell(candidate.cell, from);
+            if (!fine)
+                return false;
+            if (full.verdict == CheckVerdict::Unique) {
+                chosen.push_back(candidate);
+                return true;
+            }
+        }
     }
     if (static_cast<int>(m_result.changes.size()) + 2 > m_options.maxChanges)
         return true;
@@ -371,7 +389,7 @@ bool SuggestionSearch::Reached() const
 void SuggestionSearch::Apply(const Candidate &candidate, std::int64_t before)
 {
     const auto width = static_cast<std::size_t>(m_check.width);
-    m_result.changes.push_back(CellChange { static_cast<int>(candidate.cell % width),
+    m_result.changes.push_back(SuggestedChange { static_cast<int>(candidate.cell % width),
         static_cast<int>(candidate.cell / width), m_picture[candidate.cell], candidate.to, before,
         candidate.measure });
     SetCell(candidate.cell, candidate.to);
@@ -439,7 +457,8 @@ const char *SuggestGoalName(SuggestGoal goal)
 
 bool ParseSuggestGoal(std::string_view word, SuggestGoal &goal)
 {
-    for (const SuggestGoal each : { SuggestGoal::Unique, SuggestGoal::Probing, SuggestGoal::Lines }) {
+    for (const SuggestGoal each :
+        { SuggestGoal::Unique, SuggestGoal::Probing, SuggestGoal::Lines }) {
         if (word == SuggestGoalName(each)) {
             goal = each;
             return true;
@@ -454,9 +473,9 @@ SuggestionResult SuggestChanges(const Puzzle &puzzle, const SuggestOptions &opti
     return search.Run();
 }
 
-void ApplyChanges(Puzzle &puzzle, const std::vector<CellChange> &changes)
+void ApplyChanges(Puzzle &puzzle, const std::vector<SuggestedChange> &changes)
 {
-    for (const CellChange &change : changes)
+    for (const SuggestedChange &change : changes)
         puzzle.SetCell(change.column, change.row, change.to);
     puzzle.lines.resize(static_cast<std::size_t>(puzzle.width + puzzle.height));
     DeriveClues(puzzle);

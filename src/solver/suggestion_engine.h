@@ -65,7 +65,7 @@ enum class SuggestOutcome {
     Malformed, // cells or clue lines that do not fit the size, or a code of no colour
 };
 
-struct CellChange
+struct SuggestedChange
 {
     int column = 0;
     int row = 0;
@@ -74,7 +74,7 @@ struct CellChange
     std::int64_t undecidedBefore = 0; // the measure before and after this change
     std::int64_t undecidedAfter = 0;
 
-    friend bool operator==(const CellChange &, const CellChange &) = default;
+    friend bool operator==(const SuggestedChange &, const SuggestedChange &) = default;
 };
 
 struct SuggestionResult
@@ -82,7 +82,7 @@ struct SuggestionResult
     SuggestOutcome outcome = SuggestOutcome::Finished;
     SuggestGoal goal = SuggestGoal::Unique;
     bool reached = false;
-    std::vector<CellChange> changes; // in the order to apply them
+    std::vector<SuggestedChange> changes; // in the order to apply them
     std::int64_t undecidedBefore = 0; // the measure of the picture as given
     std::int64_t undecidedAfter = 0; // and with every change applied
     // The full check of the changed picture (Stopped when it was cut short).
@@ -99,4 +99,4 @@ struct SuggestionResult
 SuggestionResult SuggestChanges(const Puzzle &puzzle, const SuggestOptions &options = {});
 
 // Writes the changes into the puzzle's cells and derives every line's clues again.
-void ApplyChanges(Puzzle &puzzle, const std::vector<CellChange> &changes);
+void ApplyChanges(Puzzle &puzzle, const std::vector<SuggestedChange> &changes);

@@ -24,8 +24,8 @@ const QHash<int, const char *> &Table()
         { ID_UNIQUENESS_CHECK,
             QT_TRANSLATE_NOOP("StringTable", "解がひとつだけか調べるのじゃ\n一意性チェック") },
         { ID_SUGGEST_CHANGES,
-            QT_TRANSLATE_NOOP("StringTable",
-                "絵を少し変えて解を一つにする案を探すのじゃ\n一意化の提案") },
+            QT_TRANSLATE_NOOP(
+                "StringTable", "絵を少し変えて解を一つにする案を探すのじゃ\n一意化の提案") },
         { ID_VIEW_STALL_MAP,
             QT_TRANSLATE_NOOP("StringTable",
                 "列と行の解析や試し置きで決まらないマスの表示/非表示\n推論の止まるマス") },

@@ -56,7 +56,8 @@ bool CSuggestRunner::StartSuggestion(const Puzzle &puzzle, SuggestGoal goal)
     options.goal = goal;
     options.stop = &m_stop;
     options.progress = &m_progress;
-    return Launch<SuggestionResult>([copy = puzzle, options] { return SuggestChanges(copy, options); },
+    return Launch<SuggestionResult>(
+        [copy = puzzle, options] { return SuggestChanges(copy, options); },
         &CSuggestRunner::SuggestionFinished);
 }
 

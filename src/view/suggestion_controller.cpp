@@ -47,7 +47,7 @@ QString ValueText(int code)
     return SuggestText(QT_TRANSLATE_NOOP("SuggestTexts", "色%1")).arg(code + 1);
 }
 
-QString ChangeText(const CellChange &c)
+QString ChangeText(const SuggestedChange &c)
 {
     return SuggestText(QT_TRANSLATE_NOOP("SuggestTexts", "列 %1・行 %2: %3 → %4（未確定 %5 → %6）"))
         .arg(c.column + 1)
@@ -91,6 +91,11 @@ CSuggestionController::~CSuggestionController()
     m_pRunner->Cancel();
 }
 
+CSuggestionDock *CSuggestionController::Dock() const
+{
+    return m_pDock.data();
+}
+
 bool CSuggestionController::IsRunning() const
 {
     return m_pRunner->IsRunning();
@@ -113,8 +118,8 @@ QString CSuggestionController::ProgressText() const
 {
     const SuggestProgress &p = m_pRunner->Progress();
     const std::int64_t undecided = p.undecided.load(std::memory_order_relaxed);
-    return SuggestText(
-        QT_TRANSLATE_NOOP("SuggestTexts", "一意化の提案を探索中… 変更 %1、未確定 %2、試した変更 %3"))
+    return SuggestText(QT_TRANSLATE_NOOP("SuggestTexts",
+                           "一意化の提案を探索中… 変更 %1、未確定 %2、試した変更 %3"))
         .arg(p.changes.load(std::memory_order_relaxed))
         .arg(undecided < 0 ? QStringLiteral("-") : QString::number(undecided))
         .arg(p.tried.load(std::memory_order_relaxed));
@@ -133,9 +138,8 @@ void CSuggestionController::Start()
             MessageBoxKind::Ok);
         return;
     }
-    const auto undecided = [](const std::int16_t &cell) {
-        return LoadCellCode(cell) == CELL_UNDECIDED;
-    };
+    const auto undecided
+        = [](const std::int16_t &cell) { return LoadCellCode(cell) == CELL_UNDECIDED; };
     const auto first = std::find_if(puzzle.cells.begin(), puzzle.cells.end(), undecided);
     if (first != puzzle.cells.end()) {
         const auto cell = static_cast<int>(first - puzzle.cells.begin());
@@ -194,27 +198,28 @@ void CSuggestionController::OnSuggestionFinished(const SuggestionResult &result)
         text = SuggestText(QT_TRANSLATE_NOOP("SuggestTexts", "一意化の提案を中止しました。"));
         if (!result.changes.empty()) {
             text += QLatin1Char('\n')
-                + SuggestText(QT_TRANSLATE_NOOP(
-                    "SuggestTexts", "それまでに見つけた変更を一覧に示します。"));
+                + SuggestText(
+                    QT_TRANSLATE_NOOP("SuggestTexts", "それまでに見つけた変更を一覧に示します。"));
         }
         break;
     case SuggestOutcome::Undecided:
     case SuggestOutcome::Empty:
     case SuggestOutcome::Malformed:
-        text = SuggestText(
-            QT_TRANSLATE_NOOP("SuggestTexts", "この絵には提案できません。"));
+        text = SuggestText(QT_TRANSLATE_NOOP("SuggestTexts", "この絵には提案できません。"));
         break;
     case SuggestOutcome::Finished:
         if (result.reached && result.changes.empty()) {
             text = SuggestText(QT_TRANSLATE_NOOP(
                 "SuggestTexts", "この絵はもう目標を満たしています。変更は要りません。"));
         } else if (result.reached) {
-            text = SuggestText(QT_TRANSLATE_NOOP("SuggestTexts",
-                "%1 個の変更で目標に届きます。\n印のマスを一覧から適用できます。"))
+            text = SuggestText(
+                QT_TRANSLATE_NOOP("SuggestTexts",
+                    "%1 個の変更で目標に届きます。\n印のマスを一覧から適用できます。"))
                        .arg(result.changes.size());
         } else {
             text = SuggestText(QT_TRANSLATE_NOOP("SuggestTexts",
-                "目標には届きませんでした。\n%1 個の変更で未確定のマスが %2 から %3 に減ります。"))
+                                   "目標には届きませんでした。\n%1 個の変更で未確定のマスが %2 "
+                                   "から %3 に減ります。"))
                        .arg(result.changes.size())
                        .arg(result.undecidedBefore)
                        .arg(result.undecidedAfter);
@@ -244,7 +249,7 @@ void CSuggestionController::ShowChanges(const SuggestionResult &result)
         connect(pDock, &CSuggestionDock::ApplyAll, this, [this] { ApplyAll(); });
     }
     QStringList lines;
-    for (const CellChange &change : m_changes)
+    for (const SuggestedChange &change : m_changes)
         lines.append(ChangeText(change));
     const QString summary = GoalText(result.goal) + QLatin1Char('\n')
         + (result.reached ? SuggestText(QT_TRANSLATE_NOOP("SuggestTexts", "目標に届きます。"))
@@ -258,7 +263,7 @@ bool CSuggestionController::ApplyChange(std::size_t index)
 {
     if (index >= m_changes.size())
         return false;
-    const CellChange change = m_changes[index];
+    const SuggestedChange change = m_changes[index];
     if (!ApplyChanges({ change }))
         return false;
     m_changes.erase(m_changes.begin() + static_cast<std::ptrdiff_t>(index));
@@ -275,13 +280,13 @@ bool CSuggestionController::ApplyAll()
     return true;
 }
 
-bool CSuggestionController::ApplyChanges(const std::vector<CellChange> &changes)
+bool CSuggestionController::ApplyChanges(const std::vector<SuggestedChange> &changes)
 {
     CKelmoraView &view = *m_pView;
     if (!view.CanEdit())
         return false;
     const Puzzle &puzzle = view.m_pDoc->GetPuzzle();
-    for (const CellChange &c : changes) {
+    for (const SuggestedChange &c : changes) {
         if (c.column >= puzzle.width || c.row >= puzzle.height
             || puzzle.Cell(c.column, c.row) != c.from)
             return false;
@@ -378,7 +383,7 @@ void CSuggestionController::DrawMarks(QPainter &painter) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     const Extent clues = m_pView->ClueAreaExtent();
-    for (const CellChange &c : m_changes) {
+    for (const SuggestedChange &c : m_changes) {
         const int vx = clues.cx + c.column;
         const int vy = clues.cy + c.row;
         const QRectF px = m_pView->CellsToPixels({ vx, vy, vx + 1, vy + 1 });

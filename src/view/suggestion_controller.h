@@ -37,11 +37,11 @@ public:
     QString ProgressText() const;
 
     // The changes still to apply, in order; their cells are marked.
-    const std::vector<CellChange> &Changes() const { return m_changes; }
+    const std::vector<SuggestedChange> &Changes() const { return m_changes; }
     // Applies one change, or all that are left, as one undo step with the clues derived again.
     bool ApplyChange(std::size_t index);
     bool ApplyAll();
-    CSuggestionDock *Dock() const { return m_pDock; }
+    CSuggestionDock *Dock() const;
 
     // A check finished: the stall overlay may be shown for this picture.
     void CheckFinished(bool bCompleted);
@@ -61,7 +61,7 @@ private:
     bool StartJob(bool bStarted);
     void JobEnded();
     void ShowChanges(const SuggestionResult &result);
-    bool ApplyChanges(const std::vector<CellChange> &changes);
+    bool ApplyChanges(const std::vector<SuggestedChange> &changes);
     void ClearChanges();
     void ClearStalls();
     void DrawMarks(QPainter &painter) const;
@@ -72,7 +72,7 @@ private:
     QTimer *m_pProgressTimer = nullptr;
     QPointer<CSuggestionDock> m_pDock;
     std::unique_ptr<CSuggestionDock> m_pOwnDock; // when no main window takes it in
-    std::vector<CellChange> m_changes;
+    std::vector<SuggestedChange> m_changes;
     std::vector<StallLevel> m_stalls; // empty while the overlay is off
     bool m_bShowStalls = false;
     bool m_bCheckCurrent = false;
