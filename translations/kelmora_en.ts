@@ -376,6 +376,10 @@ Delete it anyway, nyo?</translation>
         <translation>This sets every decided pixel back to undecided.
 Are you really sure?</translation>
     </message>
+    <message>
+        <source>一意化の提案の適用</source>
+        <translation>Apply Suggested Changes</translation>
+    </message>
 </context>
 <context>
     <name>FilePrompts</name>
@@ -524,6 +528,14 @@ Are you really sure?</translation>
     <message>
         <source>「%1」</source>
         <translation> “%1”</translation>
+    </message>
+    <message>
+        <source>一意化の提案(&amp;F)...</source>
+        <translation>Suggest &amp;Fixes...</translation>
+    </message>
+    <message>
+        <source>推論の止まるマス(&amp;W)</source>
+        <translation>Show &amp;Where Logic Stalls</translation>
     </message>
 </context>
 <context>
@@ -756,6 +768,118 @@ Redo</translation>
 絵の消去</source>
         <translation>Set every pixel back to undecided
 Clear Picture</translation>
+    </message>
+    <message>
+        <source>絵を少し変えて解を一つにする案を探すのじゃ
+一意化の提案</source>
+        <translation>Look for small changes to the picture that give it one solution
+Suggest Fixes</translation>
+    </message>
+    <message>
+        <source>列と行の解析や試し置きで決まらないマスの表示/非表示
+推論の止まるマス</source>
+        <translation>Show or hide the cells that line solving and probing leave undecided
+Where Logic Stalls</translation>
+    </message>
+</context>
+<context>
+    <name>SuggestTexts</name>
+    <message>
+        <source>解を一つにする</source>
+        <translation>One solution</translation>
+    </message>
+    <message>
+        <source>試し置きまでで解けるようにする（仮定なし）</source>
+        <translation>Solvable with probing, without a guess</translation>
+    </message>
+    <message>
+        <source>列と行の解析だけで解けるようにする</source>
+        <translation>Solvable by line solving alone</translation>
+    </message>
+    <message>
+        <source>空白</source>
+        <translation>blank</translation>
+    </message>
+    <message>
+        <source>色%1</source>
+        <translation>colour %1</translation>
+    </message>
+    <message>
+        <source>列 %1・行 %2: %3 → %4（未確定 %5 → %6）</source>
+        <translation>Column %1, row %2: %3 → %4 (undecided %5 → %6)</translation>
+    </message>
+    <message>
+        <source>一意化の提案を探索中… 変更 %1、未確定 %2、試した変更 %3</source>
+        <translation>Looking for fixes… changes %1, undecided %2, changes tried %3</translation>
+    </message>
+    <message>
+        <source>絵に色のマスがありません。絵を描いてから提案を求めてください。</source>
+        <translation>The picture has no coloured cells. Draw a picture before asking for fixes.</translation>
+    </message>
+    <message>
+        <source>未確定のマスがあります（枠のマス）。
+全てのマスを決めた絵に提案します。</source>
+        <translation>Some cells are undecided (the framed one is the first).
+Fixes are suggested for a picture whose cells are all decided.</translation>
+    </message>
+    <message>
+        <source>提案の目標を選んでください。</source>
+        <translation>Choose what the fixes should reach.</translation>
+    </message>
+    <message>
+        <source>一意化の提案を中止しました。</source>
+        <translation>The search for fixes was stopped.</translation>
+    </message>
+    <message>
+        <source>それまでに見つけた変更を一覧に示します。</source>
+        <translation>The changes found so far are listed.</translation>
+    </message>
+    <message>
+        <source>この絵には提案できません。</source>
+        <translation>No fixes can be suggested for this picture.</translation>
+    </message>
+    <message>
+        <source>この絵はもう目標を満たしています。変更は要りません。</source>
+        <translation>The picture already reaches this goal. No change is needed.</translation>
+    </message>
+    <message>
+        <source>%1 個の変更で目標に届きます。
+印のマスを一覧から適用できます。</source>
+        <translation>Changes needed to reach the goal: %1.
+Apply the marked cells from the list.</translation>
+    </message>
+    <message>
+        <source>目標には届きませんでした。
+%1 個の変更で未確定のマスが %2 から %3 に減ります。</source>
+        <translation>The goal was not reached.
+The %1 changes found bring the undecided cells from %2 down to %3.</translation>
+    </message>
+    <message>
+        <source>目標に届きます。</source>
+        <translation>The goal is reached.</translation>
+    </message>
+    <message>
+        <source>目標には届きません。</source>
+        <translation>The goal is not reached.</translation>
+    </message>
+    <message>
+        <source>解がないので、推論の止まるマスは示せません。</source>
+        <translation>The puzzle has no solution, so there is no map of where logic stalls.</translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionDock</name>
+    <message>
+        <source>一意化の提案</source>
+        <translation>Suggested Fixes</translation>
+    </message>
+    <message>
+        <source>適用(&amp;A)</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>全て適用(&amp;L)</source>
+        <translation>Apply A&amp;ll</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,7 @@ constexpr MenuItemDef kAnalysisMenu[] = {
     { 0, nullptr },
     { ID_REVERSE_ANALYSIS, QT_TRANSLATE_NOOP("Menu", "逆解析(&R)") },
     { ID_UNIQUENESS_CHECK, QT_TRANSLATE_NOOP("Menu", "一意性チェック(&U)\tCtrl+U") },
+    { ID_SUGGEST_CHANGES, QT_TRANSLATE_NOOP("Menu", "一意化の提案(&F)...") },
 };
 
 constexpr MenuItemDef kViewMenu[] = {
@@ -50,6 +51,8 @@ constexpr MenuItemDef kViewMenu[] = {
     { 0, nullptr },
     { ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("Menu", "ﾂｰﾙ ﾊﾞｰ(&T)") },
     { ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("Menu", "ｽﾃｰﾀｽ ﾊﾞｰ(&S)") },
+    { 0, nullptr },
+    { ID_VIEW_STALL_MAP, QT_TRANSLATE_NOOP("Menu", "推論の止まるマス(&W)") },
     { 0, nullptr },
     // Reads the same in both languages, so it can be found in either.
     { ID_VIEW_LANGUAGE, "Language / 言語(&L)" },

@@ -39,3 +39,9 @@ int RunDeriveCommand(int argc, char **argv);
 // solution, several or none, and what it takes to tell; exit 0 when the check finished, 2 on
 // misuse, 4 on a time-out. Several files (or --jobs) are checked on threads, one JSON line each.
 int RunCheckCommand(int argc, char **argv);
+
+// suggest FILE [--goal G] [--max-changes N] [--timeout SECONDS] [--json] [--output OUT.kmr]:
+// cell changes that make the file's picture unique, or solvable by probing or by line solving;
+// exit 0 when the goal is reached, 1 when not, 2 on misuse, 3 for a file that cannot be read or
+// has undecided cells, 4 on a time-out.
+int RunSuggestCommand(int argc, char **argv);

@@ -26,6 +26,11 @@ constexpr Subcommand kSubcommands[] = {
         "tell whether the puzzle has one solution, several or none; several files (or --jobs)\n"
         "      are checked on N threads (default: the cores), one JSON line each in their order",
         RunCheckCommand },
+    { "suggest",
+        "suggest FILE [--goal unique|probing|lines] [--max-changes N] [--timeout SECONDS] [--json] "
+        "[--output OUT.kmr]",
+        "suggest cell changes that make the picture unique or solvable without guessing",
+        RunSuggestCommand },
     { "convert",
         "convert [--from FORMAT] [--to FORMAT] [--index N] [--block N] [--snap] [--max-colours N] "
         "[--picture] IN OUT",
@@ -56,7 +61,8 @@ int PrintHelp()
     std::printf(
         "\nExit status: 0 success; 2 misuse; 3 a file that cannot be read or written;\n"
         "solve: 1 unfinished, 2 contradiction; derive: 1 undecided cells;\n"
-        "check: 4 time limit reached (several files: 3 some unreadable, else 4 some timed out).\n"
+        "check: 4 time limit reached (several files: 3 some unreadable, else 4 some timed out);\n"
+        "suggest: 1 goal not reached, 3 undecided cells, 4 time limit reached.\n"
         "See kelmora-cli(1).\n");
     return FlushStdout();
 }

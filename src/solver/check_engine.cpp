@@ -125,9 +125,18 @@ CheckResult CheckEngine::Run(const Puzzle &puzzle, const CheckOptions &options)
             = ImpossibleLine { m_grid.IsColumn(m_failedLine), m_grid.LineIndex(m_failedLine) };
     }
     bool probed = false;
-    if (state == State::Open)
+    if (state == State::Open && options.deepest != CheckGrade::Lines)
         state = Settle(true, probed);
     const CheckGrade settled = probed ? CheckGrade::Probing : CheckGrade::Lines;
+    if (state == State::Open && options.deepest != CheckGrade::Guessing) {
+        result.settled.resize(cells);
+        for (std::size_t cell = 0; cell < cells; ++cell) {
+            result.settled[cell] = static_cast<std::int16_t>(m_grid.Count(cell) == 1
+                    ? CodeOfDomainValue(m_grid.OnlyValue(cell))
+                    : CELL_UNDECIDED);
+        }
+        return finish(CheckVerdict::Stopped, settled);
+    }
     switch (state) {
     case State::Solved:
         RecordSolution(result);

@@ -56,6 +56,9 @@ struct CheckOptions
     CheckEngineChoice engine = CheckEngineChoice::Auto;
     // Conflicts each call of the SAT back end may analyse before the check stops; 0: none.
     std::uint64_t satConflictLimit = 0;
+    // The deepest logic to use: Lines stops after line solving, Probing before the search.
+    // When it leaves cells open the verdict is Stopped and `settled` holds what it decided.
+    CheckGrade deepest = CheckGrade::Guessing;
 };
 
 struct ImpossibleLine
@@ -80,6 +83,9 @@ struct CheckResult
     // None: the first line found to have no arrangement, when one line shows it; absent when
     // the colour totals of columns and rows differ or only probing or the search found it.
     std::optional<ImpossibleLine> impossibleLine;
+    // When `deepest` ended the check with cells open: every cell's code as the logic left it,
+    // CELL_UNDECIDED where more than one value remains. Empty otherwise.
+    std::vector<std::int16_t> settled;
 };
 
 // "unique", "multiple", "none", "stopped" (a time-out is "stopped" too).

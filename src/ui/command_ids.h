@@ -13,6 +13,7 @@ constexpr int ID_REVERSE_ANALYSIS = 32781;
 constexpr int ID_UNIQUENESS_CHECK = 32782;
 constexpr int ID_FILE_IMPORT = 32783;
 constexpr int ID_FILE_EXPORT = 32784;
+constexpr int ID_SUGGEST_CHANGES = 32785;
 
 // Edit menu: undo, redo and clearing the picture.
 constexpr int ID_EDIT_CLEAR_ALL = 57633;
@@ -37,6 +38,8 @@ constexpr int ID_APP_EXIT = 57665;
 // View menu: show or hide the bars.
 constexpr int ID_VIEW_TOOLBAR = 59392;
 constexpr int ID_VIEW_STATUS_BAR = 59393;
+// View menu: the overlay of the cells where logic stalls.
+constexpr int ID_VIEW_STALL_MAP = 32786;
 // View menu: the interface language (the submenu, then its choices).
 constexpr int ID_VIEW_LANGUAGE = 32900;
 constexpr int ID_VIEW_LANGUAGE_SYSTEM = 32901;

@@ -87,9 +87,15 @@ FileChoice CQtUserPrompts::FilterFile(QWidget *parent, const FilterPromptRequest
 
 int CQtUserPrompts::PuzzleChoice(QWidget *parent, const QStringList &items)
 {
-    bool bOk = false;
-    const QString chosen = QInputDialog::getItem(parent, QStringLiteral("Kelmora"),
+    return ItemChoice(parent,
         QCoreApplication::translate("PuzzleChoice", "インポートするパズルを選んでください。"),
-        items, 0, false, &bOk);
+        items);
+}
+
+int CQtUserPrompts::ItemChoice(QWidget *parent, const QString &prompt, const QStringList &items)
+{
+    bool bOk = false;
+    const QString chosen
+        = QInputDialog::getItem(parent, QStringLiteral("Kelmora"), prompt, items, 0, false, &bOk);
     return bOk ? static_cast<int>(items.indexOf(chosen)) : -1;
 }

@@ -10,4 +10,5 @@ public:
     QString FileName(QWidget *parent, bool bSave, const QString &proposedName) override;
     FileChoice FilterFile(QWidget *parent, const FilterPromptRequest &request) override;
     int PuzzleChoice(QWidget *parent, const QStringList &items) override;
+    int ItemChoice(QWidget *parent, const QString &prompt, const QStringList &items) override;
 };

@@ -23,6 +23,12 @@ const QHash<int, const char *> &Table()
         { ID_REVERSE_ANALYSIS, QT_TRANSLATE_NOOP("StringTable", "逆解析をするのじゃ\n逆解析") },
         { ID_UNIQUENESS_CHECK,
             QT_TRANSLATE_NOOP("StringTable", "解がひとつだけか調べるのじゃ\n一意性チェック") },
+        { ID_SUGGEST_CHANGES,
+            QT_TRANSLATE_NOOP(
+                "StringTable", "絵を少し変えて解を一つにする案を探すのじゃ\n一意化の提案") },
+        { ID_VIEW_STALL_MAP,
+            QT_TRANSLATE_NOOP("StringTable",
+                "列と行の解析や試し置きで決まらないマスの表示/非表示\n推論の止まるマス") },
         { ID_EDIT_UNDO, QT_TRANSLATE_NOOP("StringTable", "直前の操作を取り消すのじゃ\n元に戻す") },
         { ID_EDIT_REDO,
             QT_TRANSLATE_NOOP("StringTable", "取り消した操作をやり直すのじゃ\nやり直し") },

@@ -56,4 +56,7 @@ public:
     // Shows the puzzles of a set ("1: title", ...) in a list; returns the 0-based index
     // chosen, or -1 when the user cancels.
     virtual int PuzzleChoice(QWidget *parent, const QStringList &items) = 0;
+    // Shows the items in a list under the prompt; returns the 0-based index chosen, or -1
+    // when the user cancels.
+    virtual int ItemChoice(QWidget *parent, const QString &prompt, const QStringList &items) = 0;
 };

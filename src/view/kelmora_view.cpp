@@ -9,6 +9,7 @@
 #include "ui/command_table.h"
 #include "ui/user_prompts.h"
 #include "view/check_runner.h"
+#include "view/suggestion_controller.h"
 #include "view/view_frame.h"
 #include "view/view_notify_target.h"
 
@@ -20,6 +21,7 @@ CKelmoraView::CKelmoraView(CKelmoraDoc *pDoc, CViewFrame *pFrame, QWidget *paren
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
     UpdateLayout();
+    m_pSuggest = new CSuggestionController(this);
 
     m_pNotifyTarget = std::make_unique<CViewNotifyTarget>(this);
     m_request.stopEvent = &m_stopEvent;

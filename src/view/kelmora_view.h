@@ -26,6 +26,7 @@ class CColorPalette;
 class CCommandTable;
 class CKelmoraDoc;
 class CNumberInputDlg;
+class CSuggestionController;
 class CViewFrame;
 struct CheckResult;
 struct ColorOp;
@@ -149,6 +150,9 @@ public:
     // The grid cells (x, y) marked where the check's two solutions differ.
     const std::vector<std::pair<int, int>> &CheckMarks() const { return m_checkMarks; }
     void ClearCheckMarks();
+    // Suggested changes and the stall overlay (suggestion_controller.h); while its search runs
+    // the view counts as checking.
+    CSuggestionController *Suggestions() const { return m_pSuggest; }
 
     // --- editing commands: defined with the editing code (view_edit*.cpp) ---
     void OnColorSet();
@@ -219,6 +223,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    friend class CSuggestionController;
+
     const Puzzle *CurrentPuzzle() const;
     // A message box over the view, through the document's prompts; returns the button pressed.
     int ShowMessage(const QString &text, MessageBoxKind kind);
@@ -280,4 +286,5 @@ private:
     CCheckRunner *m_pCheck = nullptr; // made by the first check
     QTimer *m_pCheckTimer = nullptr;
     std::vector<std::pair<int, int>> m_checkMarks;
+    CSuggestionController *m_pSuggest = nullptr; // a child, made with the view
 };

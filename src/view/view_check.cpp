@@ -11,6 +11,7 @@
 #include "ui/user_prompts.h"
 #include "view/check_runner.h"
 #include "view/kelmora_view.h"
+#include "view/suggestion_controller.h"
 #include "view/view_frame.h"
 
 namespace {
@@ -51,6 +52,8 @@ constexpr int PROGRESS_INTERVAL_MS = 100;
 
 QString CKelmoraView::CheckProgressText() const
 {
+    if (m_pSuggest->IsRunning())
+        return m_pSuggest->ProgressText();
     const CheckCounts c = m_pCheck ? m_pCheck->Progress() : CheckCounts {};
     return CheckText(
         QT_TRANSLATE_NOOP("CheckTexts", "一意性チェック中… 列・行 %1、試し置き %2、仮定 %3"))
@@ -61,7 +64,7 @@ QString CKelmoraView::CheckProgressText() const
 
 bool CKelmoraView::IsChecking() const
 {
-    return m_pCheck && m_pCheck->IsRunning();
+    return (m_pCheck && m_pCheck->IsRunning()) || m_pSuggest->IsRunning();
 }
 
 void CKelmoraView::OnUniquenessCheck()
@@ -89,13 +92,15 @@ void CKelmoraView::OnUniquenessCheck()
 
 void CKelmoraView::StopCheck()
 {
-    if (IsChecking())
+    m_pSuggest->Stop();
+    if (m_pCheck && m_pCheck->IsRunning())
         m_pCheck->Stop();
 }
 
 void CKelmoraView::CancelCheck()
 {
-    if (!IsChecking())
+    m_pSuggest->Cancel();
+    if (!m_pCheck || !m_pCheck->IsRunning())
         return;
     m_pCheck->Cancel();
     CheckEnded();
@@ -113,6 +118,8 @@ void CKelmoraView::CheckEnded()
 void CKelmoraView::OnCheckFinished(const CheckResult &result)
 {
     CheckEnded();
+    m_pSuggest->CheckFinished(
+        result.verdict != CheckVerdict::Stopped && result.verdict != CheckVerdict::TimedOut);
     if (!HasPuzzle())
         return;
     const Puzzle &puzzle = m_pDoc->GetPuzzle();

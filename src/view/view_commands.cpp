@@ -6,6 +6,7 @@
 #include "ui/command_table.h"
 #include "ui/string_table.h"
 #include "view/kelmora_view.h"
+#include "view/suggestion_controller.h"
 
 void CKelmoraView::BindCommands(CCommandTable &table)
 {
@@ -29,6 +30,15 @@ void CKelmoraView::BindCommands(CCommandTable &table)
     table.Bind(
         ID_UNIQUENESS_CHECK, [this] { OnUniquenessCheck(); }, idle);
     table.Bind(
+        ID_SUGGEST_CHANGES, [this] { m_pSuggest->Start(); }, idle);
+    table.Bind(
+        ID_VIEW_STALL_MAP, [this] { m_pSuggest->ToggleStalls(); },
+        [this](CCmdUI &ui) {
+            ui.Enable(m_pSuggest->IsShowingStalls()
+                || (m_pSuggest->CanShowStalls() && !IsSolving() && !IsChecking()));
+            ui.SetCheck(m_pSuggest->IsShowingStalls());
+        });
+    table.Bind(
         ID_EDIT_CLEAR_ALL, [this] { OnEditClearAll(); }, idle);
     table.Bind(
         ID_COLOR_SET, [this] { OnColorSet(); }, idle);
@@ -49,7 +59,7 @@ void CKelmoraView::BindCommands(CCommandTable &table)
     disconnect(&table, nullptr, this, nullptr);
     connect(&table, &CCommandTable::CommandStarting, this, [this](int nID) {
         if (nID != ID_ZOOM_IN && nID != ID_ZOOM_OUT && nID != ID_VIEW_TOOLBAR
-            && nID != ID_VIEW_STATUS_BAR)
+            && nID != ID_VIEW_STATUS_BAR && nID != ID_VIEW_STALL_MAP)
             ClearCheckMarks();
     });
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "view/kelmora_view.h"
+#include "view/suggestion_controller.h"
 #include "view/view_draw_tools.h"
 
 namespace {
@@ -246,8 +247,10 @@ void CKelmoraView::OnDraw(QPainter &painter, const DrawTarget &target) const
     DrawVLine(painter, tools.edgePen, pictureWidth, 0, pictureHeight);
     DrawHLine(painter, tools.edgePen, 0, pictureWidth + 1, pictureHeight);
 
-    if (!target.printing)
+    if (!target.printing) {
         DrawCheckMarks(painter);
+        m_pSuggest->Draw(painter);
+    }
     if (!target.printing && !m_rectHighlight.IsEmpty())
         DrawFrame(painter, m_rectHighlight);
     painter.restore();

@@ -42,6 +42,12 @@ public:
         lists.append(items);
         return choiceAnswer;
     }
+    int ItemChoice(QWidget *, const QString &prompt, const QStringList &items) override
+    {
+        itemPrompts.append(prompt);
+        itemLists.append(items);
+        return itemAnswer;
+    }
 
     // --- message boxes: the texts and kinds shown, the answers still to give
     QStringList texts;
@@ -60,4 +66,8 @@ public:
     // --- the choice of a puzzle within a set: answered with choiceAnswer (-1: cancelled)
     int choiceAnswer = -1;
     QList<QStringList> lists;
+    // --- any other choice from a list: answered with itemAnswer (-1: cancelled)
+    int itemAnswer = -1;
+    QStringList itemPrompts;
+    QList<QStringList> itemLists;
 };
