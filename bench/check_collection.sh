@@ -2,7 +2,7 @@
 # Whole-process timing of `kelmora-cli check` over the public puzzle collection in
 # bench/collection (see its README.md for the sources).
 #
-#   bench/check_collection.sh CLI_PATH [--chain] [--runs N] [--dir DIR]
+#   bench/check_collection.sh CLI_PATH [--chain] [--runs N] [--dir DIR] [--engine E]
 #
 # Every puzzle is checked once untimed (to warm the page cache and to read the verdict),
 # then N times (default 5) with `check --json --timeout 10`; the wall time of each run
@@ -10,14 +10,16 @@
 # of its runs. The table is sorted by time and followed by the median over the
 # collection, the 90th percentile, the slowest puzzle and how many puzzles take longer
 # than 0.06 s and 0.5 s. With --chain the same is done for `kelmora-cli solve`, the
-# analysis chain, so that the two can be compared.
+# analysis chain, so that the two can be compared. --engine passes `--engine E` to the check
+# (auto, search or sat); the table shows the conflicts of the SAT back end. Last, the whole
+# collection is checked in one process with --jobs 1 and --jobs 2, and both wall times printed.
 #
 # Plain bash, awk and sort: nothing beyond a fresh Debian 12.
 set -u
 export LC_ALL=C
 
 usage() {
-    echo "usage: $0 CLI_PATH [--chain] [--runs N] [--dir DIR]" >&2
+    echo "usage: $0 CLI_PATH [--chain] [--runs N] [--dir DIR] [--engine E]" >&2
     exit 2
 }
 
@@ -25,6 +27,7 @@ usage() {
 cli=$1
 shift
 chain=0
+engine_args=()
 runs=5
 dir=$(cd "$(dirname "$0")" && pwd)/collection
 while [ $# -gt 0 ]; do
@@ -38,6 +41,11 @@ while [ $# -gt 0 ]; do
     --dir)
         [ $# -ge 2 ] || usage
         dir=$2
+        shift
+        ;;
+    --engine)
+        [ $# -ge 2 ] || usage
+        engine_args=(--engine "$2")
         shift
         ;;
     *) usage ;;
@@ -73,7 +81,8 @@ run_once() {
     local mode=$1 file=$2 start end rc engine=-
     start=$EPOCHREALTIME
     if [ "$mode" = check ]; then
-        "$cli" check --json --timeout "$check_timeout" "$file" >"$work/out" 2>"$work/err"
+        "$cli" check --json --timeout "$check_timeout" "${engine_args[@]}" "$file" \
+            >"$work/out" 2>"$work/err"
     else
         timeout "$chain_limit" "$cli" solve "$file" >"$work/out" 2>"$work/err"
     fi
@@ -92,16 +101,17 @@ median_of() {
         else print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# Verdict and grade of the last run in $work/out, from its exit code RC.
+# Verdict, grade and SAT conflicts of the last run in $work/out, from its exit code RC.
 describe() {
-    local mode=$1 rc=$2 verdict grade
+    local mode=$1 rc=$2 verdict grade conflicts=-
     if [ "$rc" -eq 3 ]; then
-        echo "unreadable -"
+        echo "unreadable - -"
         return
     fi
     if [ "$mode" = check ]; then
         verdict=$(sed -n 's/.*"verdict": "\([a-z]*\)".*/\1/p' "$work/out")
         grade=$(sed -n 's/.*"grade": "\([a-z]*\)".*/\1/p' "$work/out")
+        conflicts=$(sed -n 's/.*"conflicts": \([0-9]*\).*/\1/p' "$work/out")
     else
         case $rc in
         0) verdict=solved ;;
@@ -112,7 +122,7 @@ describe() {
         esac
         grade=$(sed -n 's/^phase \([0-9]*\)$/phase-\1/p' "$work/out")
     fi
-    echo "${verdict:-?} ${grade:--}"
+    echo "${verdict:-?} ${grade:--} ${conflicts:--}"
 }
 
 # Size and colour count as `info` reports them.
@@ -124,7 +134,7 @@ shape() {
 }
 
 # Times every puzzle with MODE and writes "median_us name size colours verdict grade
-# engine_s" lines to $work/MODE.
+# conflicts engine_s" lines to $work/MODE.
 measure() {
     local mode=$1 name file i t rc engine verdict_grade
     : >"$work/$mode"
@@ -163,10 +173,11 @@ report() {
     local mode=$1 title=$2
     echo "== $title: $runs runs a puzzle, median wall time of each"
     sort -g "$work/$mode" | awk '
-        BEGIN { printf "%-44s %-9s %7s  %-13s %-9s %10s %10s\n", "puzzle", "size", "colours",
-                "verdict", "grade", "ms", "engine ms" }
-        { engine = ($7 == "-") ? "-" : sprintf("%.2f", $7 * 1000)
-          printf "%-44s %-9s %7s  %-13s %-9s %10.2f %10s\n", $2, $3, $4, $5, $6, $1 / 1000, engine }'
+        BEGIN { printf "%-44s %-9s %7s  %-13s %-9s %10s %10s %10s\n", "puzzle", "size", "colours",
+                "verdict", "grade", "ms", "engine ms", "conflicts" }
+        { engine = ($8 == "-") ? "-" : sprintf("%.2f", $8 * 1000)
+          printf "%-44s %-9s %7s  %-13s %-9s %10.2f %10s %10s\n", $2, $3, $4, $5, $6, $1 / 1000,
+              engine, $7 }'
     sort -g "$work/$mode" | awk -v title="$title" '
         { t[NR] = $1; name[NR] = $2; if ($1 > 60000) over60++; if ($1 > 500000) over500++ }
         END {
@@ -187,6 +198,17 @@ echo "process start-up floor (/bin/true, median of 21): $floor ms" | tee "$work/
 echo
 measure check
 report check "kelmora-cli check"
+# The whole collection in one process, on one thread and on two.
+for jobs in 1 2; do
+    start=$EPOCHREALTIME
+    (cd "$dir" && "$cli" check --jobs "$jobs" --timeout "$check_timeout" \
+        "${engine_args[@]}" "${puzzles[@]}" >/dev/null 2>&1)
+    end=$EPOCHREALTIME
+    awk -v us="$(elapsed_us "$start" "$end")" -v jobs="$jobs" \
+        'BEGIN { printf "whole collection, --jobs %d: %.2f s\n", jobs, us / 1e6 }' |
+        tee -a "$work/summary"
+done
+echo
 if [ "$chain" -eq 1 ]; then
     measure chain
     report chain "kelmora-cli solve (analysis chain)"
