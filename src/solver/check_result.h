@@ -56,6 +56,16 @@ struct ImpossibleLine
     friend bool operator==(const ImpossibleLine &, const ImpossibleLine &) = default;
 };
 
+// The cells one colour fills by the column clues and by the row clues, when they differ.
+struct ColourTotals
+{
+    int colour = 0;
+    long long columnCells = 0;
+    long long rowCells = 0;
+
+    friend bool operator==(const ColourTotals &, const ColourTotals &) = default;
+};
+
 struct CheckResult
 {
     CheckVerdict verdict = CheckVerdict::Stopped;
@@ -70,6 +80,8 @@ struct CheckResult
     // None: the first line found to have no arrangement, when one line shows it; absent when
     // the colour totals of columns and rows differ or only probing or the search found it.
     std::optional<ImpossibleLine> impossibleLine;
+    // None: the first colour whose totals differ, when that is the reason.
+    std::optional<ColourTotals> differingTotals;
 };
 
 // "unique", "multiple", "none", "stopped" (a time-out is "stopped" too).

@@ -112,8 +112,12 @@ public:
     bool IsSolving() const;
     // A worker thread exists: running, or ended and not yet joined.
     bool HasWorker() const { return m_solverThread.joinable(); }
+    // How many notifications the worker may be ahead of the window: it waits for the window
+    // about once a hundred lines instead of at every line.
+    static constexpr int LIVE_RUN_AHEAD = 128;
     // How long the window answers the worker's notifications in a row before it goes back to
-    // its event loop; zero takes one per pass of the loop.
+    // its event loop; zero takes one per pass of the loop, and the worker then waits for the
+    // answer to each.
     void SetNotifyAnswerSlice(std::chrono::milliseconds slice);
     bool StartSolver(int phase);
     bool StopSolver(bool wait);
@@ -229,6 +233,8 @@ private:
     void Zoom(int step);
     void PostAnalysisStart();
     void OnCheckFinished(const CheckResult &result);
+    // The verdict on a grid with no undecided cell, checked from its clues alone.
+    QString DecidedGridVerdict(const CheckResult &result);
     void CheckEnded();
     void DrawCheckMarks(QPainter &painter) const;
 
@@ -280,4 +286,6 @@ private:
     CCheckRunner *m_pCheck = nullptr; // made by the first check
     QTimer *m_pCheckTimer = nullptr;
     std::vector<std::pair<int, int>> m_checkMarks;
+    // The running check is of a fully decided grid's clues alone.
+    bool m_bCheckingDecidedGrid = false;
 };

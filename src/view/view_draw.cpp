@@ -246,10 +246,11 @@ void CKelmoraView::OnDraw(QPainter &painter, const DrawTarget &target) const
     DrawVLine(painter, tools.edgePen, pictureWidth, 0, pictureHeight);
     DrawHLine(painter, tools.edgePen, 0, pictureWidth + 1, pictureHeight);
 
-    if (!target.printing)
-        DrawCheckMarks(painter);
+    // The marks go over the frame: a framed cell still shows that it is marked.
     if (!target.printing && !m_rectHighlight.IsEmpty())
         DrawFrame(painter, m_rectHighlight);
+    if (!target.printing)
+        DrawCheckMarks(painter);
     painter.restore();
 }
 
