@@ -112,9 +112,9 @@ public:
     bool IsSolving() const;
     // A worker thread exists: running, or ended and not yet joined.
     bool HasWorker() const { return m_solverThread.joinable(); }
-    // How many notifications the worker may be ahead of the window: it waits for the window
-    // about once a hundred lines instead of at every line.
-    static constexpr int LIVE_RUN_AHEAD = 128;
+    // How many notifications the worker may be ahead of the window: it waits only when the
+    // window falls far behind (painting on a busy X server), not at every line.
+    static constexpr int LIVE_RUN_AHEAD = 4000;
     // How long the window answers the worker's notifications in a row before it goes back to
     // its event loop; zero takes one per pass of the loop, and the worker then waits for the
     // answer to each.

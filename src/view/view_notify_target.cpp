@@ -17,6 +17,9 @@ constexpr auto NEXT_SEND_WAIT = std::chrono::milliseconds(2);
 // Either side keeps looking at the other for this long before it sleeps. Most lines take less,
 // and a round trip is then a few memory reads instead of two wake-ups.
 constexpr auto SPIN_BEFORE_SLEEP = std::chrono::microseconds(50);
+// How often the sends of a worker that runs ahead are collected: well within a screen refresh,
+// so the frame follows the worker as closely as the screen shows it.
+constexpr int COLLECT_MS = 4;
 
 template<typename Done> bool SpinUntil(const Done &done)
 {
@@ -34,6 +37,8 @@ template<typename Done> bool SpinUntil(const Done &done)
 CViewNotifyTarget::CViewNotifyTarget(CSolverEvents *pView)
     : m_pView(pView)
 {
+    m_collectTimer.setInterval(COLLECT_MS);
+    connect(&m_collectTimer, &QTimer::timeout, this, &CViewNotifyTarget::CollectSends);
 }
 
 void CViewNotifyTarget::BeginRun(int paceMs, ManualResetEvent *pStop)
@@ -47,6 +52,8 @@ void CViewNotifyTarget::BeginRun(int paceMs, ManualResetEvent *pStop)
         m_bAttached.store(true, std::memory_order_release);
     }
     m_answeredCv.notify_all();
+    if (m_nRunAhead.load(std::memory_order_acquire) > 0)
+        m_collectTimer.start();
 }
 
 void CViewNotifyTarget::Detach()
@@ -58,6 +65,7 @@ void CViewNotifyTarget::Detach()
     // A send that is waiting is not wanted any more: its worker goes on at once.
     m_answeredCv.notify_all();
     m_sentCv.notify_all();
+    m_collectTimer.stop();
 }
 
 void CViewNotifyTarget::SetRunAhead(int sends)
@@ -94,7 +102,10 @@ void CViewNotifyTarget::Send(int msg, int wParam, long lParam)
         seq = m_nSent.load(std::memory_order_relaxed) + 1;
         m_queue[seq % kQueueSize] = { run, msg, wParam, lParam };
         m_nSent.store(seq, std::memory_order_release);
-        wake = !m_bAnswering && !m_bWakePending;
+        // Running ahead, the timer collects the sends unless the worker is about to wait.
+        const bool mustWait
+            = seq > ahead && m_nAnswered.load(std::memory_order_relaxed) < seq - ahead;
+        wake = !m_bAnswering && !m_bWakePending && mustWait;
         m_bWakePending = m_bWakePending || wake;
     }
     if (wake)
@@ -220,6 +231,13 @@ void CViewNotifyTarget::DeliverSent()
         QMetaObject::invokeMethod(this, "DeliverSent", Qt::QueuedConnection);
 }
 
+void CViewNotifyTarget::CollectSends()
+{
+    // Not from inside a handler that runs an event loop: the slice on the stack goes on after.
+    if (!m_bInSlice)
+        AnswerAllWaiting();
+}
+
 void CViewNotifyTarget::DeliverWorkerEnded()
 {
     // Whatever the worker sent before its end comes first.
@@ -230,6 +248,9 @@ void CViewNotifyTarget::DeliverWorkerEnded()
 void CViewNotifyTarget::DeliverPosted(unsigned run, int msg, int wParam, long lParam)
 {
     AnswerAllWaiting();
+    // The result is the run's last message; a next phase starts a run of its own.
+    if (msg == WMU_SOLVE_FINISHED && IsCurrent(run))
+        m_collectTimer.stop();
     Deliver(run, msg, wParam, lParam);
 }
 

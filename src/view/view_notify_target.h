@@ -2,12 +2,13 @@
 #pragma once
 
 #include <QObject>
-#include <array>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <vector>
 
 #include "platform/manual_reset_event.h"
 #include "solver/solver_protocol.h"
@@ -34,10 +35,12 @@ protected:
 // number, and a message is handed to the view only while its run is the current one, so a
 // worker that was told to stop can no longer move the frame, repaint or start a phase.
 //
-// A send wakes the interface thread through its event queue only when that thread is neither
-// answering nor already woken: once woken, it answers the sends that follow straight from the
-// hand-over for a short slice, then goes back to its event loop (input, timers, painting)
-// before the next one.
+// A worker that waits for each answer wakes the interface thread through its event queue when
+// that thread is neither answering nor already woken: once woken, it answers the sends that
+// follow straight from the hand-over for a short slice, then goes back to its event loop
+// (input, timers, painting) before the next one. A worker that may run ahead wakes it only
+// when it has to wait; otherwise the interface thread collects the queued sends on a short
+// timer, a batch at a time, so the two threads need not take turns at every line.
 class CViewNotifyTarget : public QObject, public SolverNotifyTarget
 {
     Q_OBJECT
@@ -83,6 +86,8 @@ private:
     // Answers sends for one slice, from the event queue.
     Q_INVOKABLE void DeliverSent();
     Q_INVOKABLE void DeliverWorkerEnded();
+    // The timer's collection of what a running-ahead worker queued.
+    void CollectSends();
     // Interface thread: hands the oldest waiting send, if any, to the view and lets its worker
     // go on.
     bool AnswerWaitingSend();
@@ -114,12 +119,13 @@ private:
     // Sends are handed over in a ring under the lock, numbered from 1; send n lives in slot
     // n % kQueueSize. The worker waits until the send `run-ahead` before its own is answered,
     // the interface thread for a number it has not taken.
-    static constexpr int kQueueSize = 256;
+    static constexpr int kQueueSize = 4096;
     std::mutex m_sentLock;
     std::condition_variable m_sentCv; // a send is waiting
     std::condition_variable m_answeredCv; // a send was answered, or is no longer wanted
-    std::array<Message, kQueueSize> m_queue;
+    std::vector<Message> m_queue = std::vector<Message>(kQueueSize);
     std::atomic<int> m_nRunAhead { 0 };
+    QTimer m_collectTimer;
     std::atomic<std::uint64_t> m_nSent { 0 };
     std::uint64_t m_nTaken = 0; // interface thread only
     std::atomic<std::uint64_t> m_nAnswered { 0 };
