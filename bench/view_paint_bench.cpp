@@ -161,13 +161,18 @@ BENCHMARK_CAPTURE(FullRepaint, zoom32_1600x1000, 32, QSize(1600, 1000))
 BENCHMARK_CAPTURE(FullRepaint, zoom8_whole_picture, 8, QSize(1400, 1400))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(OneLineRepaint)->Unit(benchmark::kMicrosecond);
-BENCHMARK(LiveSolve)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // bench/live_solve.sh asks for as many solves as it wants timed.
+    const int solves = qEnvironmentVariableIntValue("KELMORA_LIVE_SOLVES");
+    benchmark::RegisterBenchmark("LiveSolve", LiveSolve)
+        ->UseManualTime()
+        ->Iterations(solves > 0 ? solves : 3)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

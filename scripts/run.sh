@@ -4,9 +4,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-"$root/scripts/setup.sh"
-cmake --preset release >/dev/null
-cmake --build --preset release
+# Only what the programs need: the packages to build them, and the programs themselves. The test
+# command builds everything else in the same folder.
+"$root/scripts/setup.sh" app
+cmake --preset app >/dev/null
+cmake --build --preset app
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$root/build/kelmora" "$@"
 fi

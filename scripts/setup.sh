@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need, once.
+# With "app", only those that building and running the two programs need.
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev ccache
-    libgtest-dev libgmock-dev libbenchmark-dev
+    cmake ninja-build g++ ccache
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libpugixml-dev libcadical-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-ipafont-gothic fonts-ipafont-mincho
-    xvfb xauth desktop-file-utils shared-mime-info libglib2.0-bin
-    appstream dpkg-dev file
 )
+if [ "${1:-}" != app ]; then
+    packages+=(
+        clang libclang-rt-14-dev
+        libgtest-dev libgmock-dev libbenchmark-dev
+        xvfb xauth desktop-file-utils shared-mime-info libglib2.0-bin
+        appstream dpkg-dev file
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

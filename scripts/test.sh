@@ -53,7 +53,14 @@ deb=$(ls build/kelmora_*.deb)
 contents=$(dpkg-deb -c "$deb")
 for path in usr/bin/kelmora usr/bin/kelmora-cli usr/share/applications/kelmora.desktop \
     usr/share/mime/packages/kelmora.xml usr/share/icons/hicolor/scalable/apps/kelmora.svg \
-    usr/share/metainfo/kelmora.metainfo.xml usr/share/man/man1/kelmora-cli.1; do
+    usr/share/metainfo/kelmora.metainfo.xml usr/share/man/man1/kelmora-cli.1 \
+    usr/share/man/man1/kelmora.1; do
     grep -q " \./$path\$" <<<"$contents" || { echo "missing from $deb: $path"; exit 1; }
 done
-echo "$(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
+# Besides what the linker sees, the window needs these, each an entry of its own.
+depends=$(dpkg-deb -f "$deb" Depends)
+entries=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ *$//')
+for need in libqt6svg6 qt6-translations-l10n "fonts-ipafont-gothic | fonts-noto-cjk"; do
+    grep -qxF "$need" <<<"$entries" || { echo "$deb does not depend on: $need"; exit 1; }
+done
+echo "$(basename "$deb"): $depends"

@@ -126,6 +126,15 @@ Nothing stands against my powers of reverse analysis!</translation>
     </message>
 </context>
 <context>
+    <name>CKelmoraApp</name>
+    <message>
+        <source>前回、%1 への変更が保存されないまま終了しました（%2）。
+変更を復元しますか？</source>
+        <translation>Last time, Kelmora ended without saving the changes to %1 (%2).
+Restore the changes?</translation>
+    </message>
+</context>
+<context>
     <name>CKelmoraDoc</name>
     <message>
         <source>ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。</source>
@@ -181,6 +190,30 @@ Nothing stands against my powers of reverse analysis!</translation>
     <message>
         <source>一意性チェックを中止しました。</source>
         <translation>The uniqueness check was stopped.</translation>
+    </message>
+    <message>
+        <source>%1 番目の色（%2）のマスの数が、列の数字では %3、行の数字では %4 で合いません。</source>
+        <translation>Colour %1 (%2) fills %3 cells by the column clues but %4 by the row clues.</translation>
+    </message>
+    <message>
+        <source>盤面はもうすべて決まっています。</source>
+        <translation>Every cell of the grid is decided already.</translation>
+    </message>
+    <message>
+        <source>この盤面は数字に合っていません。</source>
+        <translation>The grid does not match the clues.</translation>
+    </message>
+    <message>
+        <source>数字に合う解は一つだけあります。</source>
+        <translation>The clues have exactly one solution.</translation>
+    </message>
+    <message>
+        <source>これが数字に合うただ一つの解です。</source>
+        <translation>It is the only solution of the clues.</translation>
+    </message>
+    <message>
+        <source>数字には合っていますが、ほかにも解があります。二つの解で違うマスに印を付けました。</source>
+        <translation>It matches the clues, but they have other solutions too. The cells where two solutions differ are marked.</translation>
     </message>
 </context>
 <context>
@@ -386,6 +419,10 @@ Are you really sure?</translation>
     <message>
         <source>Kelmor ﾌｧｲﾙ (*.kmr)</source>
         <translation>Kelmor files (*.kmr)</translation>
+    </message>
+    <message>
+        <source>開けるすべての形式</source>
+        <translation>All readable formats</translation>
     </message>
 </context>
 <context>

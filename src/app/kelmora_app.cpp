@@ -2,11 +2,14 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QPageSetupDialog>
 
 #include "app/about_dlg.h"
 #include "app/main_frame.h"
 #include "app/recent_file_list.h"
+#include "document/autosave.h"
 #include "document/kelmora_doc.h"
 #include "document/puzzle_import.h"
 #include "ui/app_settings.h"
@@ -43,7 +46,9 @@ CKelmoraApp::CKelmoraApp(std::unique_ptr<CUserPrompts> pOwnPrompts, QObject *par
 
 CKelmoraApp::~CKelmoraApp()
 {
-    // The window (and with it the view) goes before the document it shows.
+    // A clean end: the recovery copy goes first, while its document is still there. The
+    // window (and with it the view) goes before the document it shows.
+    m_pAutosave.reset();
     m_pFrame.reset();
     m_pDocument.reset();
     if (g_pInstance == this)
@@ -83,15 +88,18 @@ bool CKelmoraApp::InitInstance(const QStringList &arguments)
             RefreshRecentMenu();
         });
     connect(m_pFrame.get(), &CMainFrame::FilesDropped, this, [this](const QStringList &paths) {
-        // One document at a time: the first dropped file is opened, or imported when it is
-        // of another format.
-        const QString &path = paths.constFirst();
-        if (IsImportPath(path))
-            ImportPuzzleFile(*m_pDocument, path);
-        else
-            OpenDocumentFile(path);
+        // One document at a time: the first dropped file.
+        OpenOrImportFile(paths.constFirst());
     });
     RefreshRecentMenu();
+
+    m_pAutosave = std::make_unique<CAutosave>(
+        *m_pDocument, CAutosave::DefaultFolder(), StoredAutosaveTiming());
+    // Work that a crash would have lost comes before the file the command line names.
+    if (OfferRecovery()) {
+        m_pFrame->show();
+        return true;
+    }
 
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Kelmora file (.kmr)"));
@@ -112,6 +120,26 @@ bool CKelmoraApp::InitInstance(const QStringList &arguments)
 
     m_pFrame->show();
     return true;
+}
+
+bool CKelmoraApp::OfferRecovery()
+{
+    for (const QString &orphan : m_pAutosave->TakeOrphans()) {
+        const QString original = CAutosave::OriginalPath(orphan);
+        const QString name
+            = original.isEmpty() ? m_pDocument->GetTitle() : QDir::toNativeSeparators(original);
+        const QString when
+            = QLocale().toString(QFileInfo(orphan).lastModified(), QLocale::ShortFormat);
+        const int answer = m_prompts.MessageBox(m_pFrame.get(),
+            tr("前回、%1 への変更が保存されないまま終了しました（%2）。\n変更を復元しますか？")
+                .arg(name, when),
+            MessageBoxKind::YesNo);
+        if (answer == IDYES && m_pAutosave->Restore(orphan))
+            return true;
+        // Declined, or a copy that cannot be read.
+        m_pAutosave->DiscardOrphan(orphan);
+    }
+    return false;
 }
 
 void CKelmoraApp::BindAppCommands()
@@ -155,6 +183,14 @@ bool CKelmoraApp::OpenDocumentFile(const QString &path)
     return m_pDocument && m_pDocument->OpenDocumentFile(path);
 }
 
+void CKelmoraApp::OpenOrImportFile(const QString &path)
+{
+    if (IsImportPath(path))
+        ImportPuzzleFile(*m_pDocument, path);
+    else
+        OpenDocumentFile(path);
+}
+
 void CKelmoraApp::OnFileNew()
 {
     if (m_pDocument)
@@ -165,7 +201,7 @@ void CKelmoraApp::OnFileOpen()
 {
     const QString path = m_prompts.FileName(m_pFrame.get(), false, QString());
     if (!path.isEmpty())
-        OpenDocumentFile(path);
+        OpenOrImportFile(path);
 }
 
 void CKelmoraApp::OnFilePrintSetup()

@@ -7,6 +7,7 @@
 
 #include "ui/ui_language.h"
 
+class CAutosave;
 class CKelmoraDoc;
 class CKelmoraView;
 class CMainFrame;
@@ -34,6 +35,7 @@ public:
     void SetStartupSample(const QString &path) { m_startupSample = path; }
 
     CKelmoraDoc *Document() const { return m_pDocument.get(); }
+    CAutosave *Autosave() const { return m_pAutosave.get(); }
     CMainFrame *MainFrame() const { return m_pFrame.get(); }
     CRecentFileList &RecentFiles() { return *m_pRecentFiles; }
 
@@ -44,6 +46,8 @@ public:
 
     // Opens a file as the document, through the save prompt; records it in the recent files.
     bool OpenDocumentFile(const QString &path);
+    // Opens a ".kmr" file, or imports one of another format.
+    void OpenOrImportFile(const QString &path);
 
     void OnFileNew();
     void OnFileOpen();
@@ -56,12 +60,16 @@ private:
     CKelmoraApp(std::unique_ptr<CUserPrompts> pOwnPrompts, QObject *parent);
     void BindAppCommands();
     void RefreshRecentMenu();
+    // Offers the copies of sessions that did not end cleanly, newest first, until one is
+    // restored; a declined one is removed. True when one became the document.
+    bool OfferRecovery();
 
     std::unique_ptr<CUserPrompts> m_pOwnPrompts; // the real dialogs, unless given others
     CUserPrompts &m_prompts;
     QString m_startupSample;
     std::unique_ptr<CKelmoraDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pFrame;
+    std::unique_ptr<CAutosave> m_pAutosave;
     std::unique_ptr<CRecentFileList> m_pRecentFiles;
     LanguageChoice m_language = LanguageChoice::System;
 };

@@ -57,9 +57,11 @@ void CMainFrame::BindUndoCommands()
                     stack.redo();
             },
             [this, &stack, nID, bUndo](CCmdUI &ui) {
-                // The analysis writes the cells while it runs: the history waits for it.
-                const bool bSolving = m_pView && m_pView->IsSolving();
-                ui.Enable(!bSolving && (bUndo ? stack.canUndo() : stack.canRedo()));
+                // The analysis writes the cells while it runs, and its step stays open until its
+                // last message box is answered: the history waits for it.
+                const bool bBusy
+                    = (m_pView && m_pView->IsSolving()) || m_pDocument->IsAnalysisStepOpen();
+                ui.Enable(!bBusy && (bUndo ? stack.canUndo() : stack.canRedo()));
                 const QString name = bUndo ? stack.undoText() : stack.redoText();
                 ui.SetText(WithStepName(MenuItemText(nID), name));
                 if (ui.m_pAction)

@@ -41,7 +41,10 @@ public:
     void SetPuzzle(Puzzle puzzle);
     // Makes a puzzle read from another format the contents (puzzle_import.cpp): the document
     // becomes untitled and modified, with an empty history that has no saved state in it.
-    void TakeImportedPuzzle(Puzzle puzzle);
+    void TakeImportedPuzzle(Puzzle puzzle) { TakeUnsavedPuzzle(std::move(puzzle), QString()); }
+    // The same for a puzzle that belongs to a file (a recovered copy): it takes the path
+    // without adding it to the recent files, and stays modified until it is saved.
+    void TakeUnsavedPuzzle(Puzzle puzzle, const QString &path);
 
     // Set while the document still shows the start-up puzzle.
     bool IsFirstStart() const { return m_bFirstStart; }

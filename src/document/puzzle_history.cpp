@@ -59,7 +59,7 @@ void CKelmoraDoc::SetPuzzle(Puzzle puzzle)
     UpdateAllViews();
 }
 
-void CKelmoraDoc::TakeImportedPuzzle(Puzzle puzzle)
+void CKelmoraDoc::TakeUnsavedPuzzle(Puzzle puzzle, const QString &path)
 {
     emit ContentsAboutToBeReplaced();
     m_bFirstStart = false;
@@ -67,7 +67,10 @@ void CKelmoraDoc::TakeImportedPuzzle(Puzzle puzzle)
     StartNewHistory();
     // No state of this history was ever saved: every step of it leaves the document modified.
     m_undo.resetClean();
-    ClearPathName();
+    if (path.isEmpty())
+        ClearPathName();
+    else
+        SetPathName(path, false);
     SetModifiedFlag(true);
     emit DocumentReplaced();
 }

@@ -83,6 +83,8 @@ CheckResult CheckEngine::Run(const Puzzle &puzzle, const CheckOptions &options)
     if (screen.outcome != ScreenOutcome::Fine) {
         if (screen.outcome == ScreenOutcome::BadLine)
             result.impossibleLine = screen.line;
+        else if (screen.outcome == ScreenOutcome::ColourTotals)
+            result.differingTotals = screen.totals;
         return finish(CheckVerdict::None, CheckGrade::Lines);
     }
 

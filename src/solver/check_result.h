@@ -69,6 +69,16 @@ struct ImpossibleLine
     friend bool operator==(const ImpossibleLine &, const ImpossibleLine &) = default;
 };
 
+// The cells one colour fills by the column clues and by the row clues, when they differ.
+struct ColourTotals
+{
+    int colour = 0;
+    long long columnCells = 0;
+    long long rowCells = 0;
+
+    friend bool operator==(const ColourTotals &, const ColourTotals &) = default;
+};
+
 struct CheckResult
 {
     CheckVerdict verdict = CheckVerdict::Stopped;
@@ -86,6 +96,8 @@ struct CheckResult
     // When `deepest` ended the check with cells open: every cell's code as the logic left it,
     // CELL_UNDECIDED where more than one value remains. Empty otherwise.
     std::vector<std::int16_t> settled;
+    // None: the first colour whose totals differ, when that is the reason.
+    std::optional<ColourTotals> differingTotals;
 };
 
 // "unique", "multiple", "none", "stopped" (a time-out is "stopped" too).

@@ -25,16 +25,16 @@ bool CluesFit(const ClueLine &clues, long long length, std::size_t colourCount)
 ScreenResult ScreenPuzzle(const Puzzle &puzzle)
 {
     if (puzzle.width < 0 || puzzle.height < 0)
-        return { ScreenOutcome::Malformed, {} };
+        return { ScreenOutcome::Malformed, {}, {} };
     const auto width = static_cast<std::size_t>(puzzle.width);
     const auto height = static_cast<std::size_t>(puzzle.height);
     const std::size_t colours = puzzle.colors.size();
     if (puzzle.cells.size() != width * height || puzzle.lines.size() != width + height)
-        return { ScreenOutcome::Malformed, {} };
+        return { ScreenOutcome::Malformed, {}, {} };
     for (const std::int16_t &cell : puzzle.cells) {
         const int code = LoadCellCode(cell);
         if (code < CELL_UNDECIDED || (code >= 0 && static_cast<std::size_t>(code) >= colours))
-            return { ScreenOutcome::Malformed, {} };
+            return { ScreenOutcome::Malformed, {}, {} };
     }
 
     for (const bool isColumn : { true, false }) {
@@ -42,20 +42,22 @@ ScreenResult ScreenPuzzle(const Puzzle &puzzle)
         const int length = isColumn ? puzzle.height : puzzle.width;
         for (int index = 0; index < count; ++index) {
             if (!CluesFit(puzzle.LineClues(isColumn, index), length, colours))
-                return { ScreenOutcome::BadLine, { isColumn, index } };
+                return { ScreenOutcome::BadLine, { isColumn, index }, {} };
         }
     }
 
-    // Per colour: cells the columns ask for minus those the rows ask for.
-    std::vector<long long> balance(colours, 0);
+    // Per colour: the cells the columns ask for and those the rows ask for.
+    std::vector<long long> columnCells(colours, 0);
+    std::vector<long long> rowCells(colours, 0);
     for (std::size_t line = 0; line < puzzle.lines.size(); ++line) {
         for (const Clue &clue : puzzle.lines[line])
-            balance[static_cast<std::size_t>(clue.color)]
-                += line < width ? clue.length : -clue.length;
+            (line < width ? columnCells : rowCells)[static_cast<std::size_t>(clue.color)]
+                += clue.length;
     }
-    for (const long long b : balance) {
-        if (b != 0)
-            return { ScreenOutcome::ColourTotals, {} };
+    for (std::size_t colour = 0; colour < colours; ++colour) {
+        if (columnCells[colour] != rowCells[colour])
+            return { ScreenOutcome::ColourTotals, {},
+                { static_cast<int>(colour), columnCells[colour], rowCells[colour] } };
     }
     return {};
 }

@@ -17,6 +17,7 @@ struct ScreenResult
 {
     ScreenOutcome outcome = ScreenOutcome::Fine;
     ImpossibleLine line; // BadLine: the first such line, columns before rows
+    ColourTotals totals; // ColourTotals: the first colour whose totals differ
 };
 
 ScreenResult ScreenPuzzle(const Puzzle &puzzle);

@@ -4,6 +4,11 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "exchange/file_format.h"
 
 namespace {
 
@@ -63,10 +68,35 @@ int CQtUserPrompts::MessageBox(QWidget *parent, const QString &text, MessageBoxK
     return ResultOf(static_cast<QMessageBox::StandardButton>(answer));
 }
 
+namespace {
+
+// Every format the program reads: all of them together first, then its own, then the others.
+QStringList OpenFilters(const QString &ownFiles)
+{
+    const std::vector<std::string> formats = ImportFilters();
+    QStringList filters;
+    for (const std::string &filter : formats) {
+        const std::optional<FileFormat> format = FormatFromFilter(filter);
+        if (format && *format != FileFormat::Kmr)
+            filters.append(QString::fromStdString(filter));
+    }
+    const QString all = QString::fromStdString(formats.front());
+    filters.prepend(ownFiles);
+    filters.prepend(QCoreApplication::translate("FilePrompts", "開けるすべての形式")
+        + all.mid(all.indexOf(QLatin1Char('(')) - 1));
+    return filters;
+}
+
+} // namespace
+
 QString CQtUserPrompts::FileName(QWidget *parent, bool bSave, const QString &proposedName)
 {
     QFileDialog dialog(parent);
-    dialog.setNameFilter(QCoreApplication::translate("FilePrompts", "Kelmor ﾌｧｲﾙ (*.kmr)"));
+    const QString ownFiles = QCoreApplication::translate("FilePrompts", "Kelmor ﾌｧｲﾙ (*.kmr)");
+    if (bSave)
+        dialog.setNameFilter(ownFiles);
+    else
+        dialog.setNameFilters(OpenFilters(ownFiles));
     SetFileMode(dialog, bSave, proposedName);
     if (bSave)
         dialog.setDefaultSuffix(QStringLiteral("kmr"));

@@ -47,8 +47,9 @@ public:
     // The message box (caption "Kelmora"): shows the text modally and returns the button
     // pressed (IDOK, IDCANCEL, IDYES or IDNO).
     virtual int MessageBox(QWidget *parent, const QString &text, MessageBoxKind kind) = 0;
-    // The open (bSave false) or save dialog for ".kmr" files; the save dialog proposes
-    // proposedName. Returns the chosen path, or an empty string when the user cancels.
+    // The open dialog (bSave false), for ".kmr" files and every other format the program
+    // reads, or the save dialog for ".kmr" files, which proposes proposedName. Returns the chosen
+    // path, or an empty string when the user cancels.
     virtual QString FileName(QWidget *parent, bool bSave, const QString &proposedName) = 0;
     // The import or export dialog. Adds no extension: the format the filter or the name
     // stands for decides it.

@@ -24,6 +24,7 @@ CKelmoraView::CKelmoraView(CKelmoraDoc *pDoc, CViewFrame *pFrame, QWidget *paren
     m_pSuggest = new CSuggestionController(this);
 
     m_pNotifyTarget = std::make_unique<CViewNotifyTarget>(this);
+    m_pNotifyTarget->SetRunAhead(LIVE_RUN_AHEAD);
     m_request.stopEvent = &m_stopEvent;
     m_request.doneEvent = &m_doneEvent;
     m_request.viewWindow = m_pNotifyTarget.get();

@@ -113,8 +113,12 @@ public:
     bool IsSolving() const;
     // A worker thread exists: running, or ended and not yet joined.
     bool HasWorker() const { return m_solverThread.joinable(); }
+    // How many notifications the worker may be ahead of the window: it waits only when the
+    // window falls far behind (painting on a busy X server), not at every line.
+    static constexpr int LIVE_RUN_AHEAD = 4000;
     // How long the window answers the worker's notifications in a row before it goes back to
-    // its event loop; zero takes one per pass of the loop.
+    // its event loop; zero takes one per pass of the loop, and the worker then waits for the
+    // answer to each.
     void SetNotifyAnswerSlice(std::chrono::milliseconds slice);
     bool StartSolver(int phase);
     bool StopSolver(bool wait);
@@ -235,6 +239,8 @@ private:
     void Zoom(int step);
     void PostAnalysisStart();
     void OnCheckFinished(const CheckResult &result);
+    // The verdict on a grid with no undecided cell, checked from its clues alone.
+    QString DecidedGridVerdict(const CheckResult &result);
     void CheckEnded();
     void DrawCheckMarks(QPainter &painter) const;
 
@@ -287,4 +293,6 @@ private:
     QTimer *m_pCheckTimer = nullptr;
     std::vector<std::pair<int, int>> m_checkMarks;
     CSuggestionController *m_pSuggest = nullptr; // a child, made with the view
+    // The running check is of a fully decided grid's clues alone.
+    bool m_bCheckingDecidedGrid = false;
 };

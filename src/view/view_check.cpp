@@ -5,9 +5,11 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "dialogs/color_list_box.h"
 #include "document/edit_texts.h"
 #include "document/kelmora_doc.h"
 #include "model/puzzle_change.h"
+#include "solver/derive_clues.h"
 #include "ui/user_prompts.h"
 #include "view/check_runner.h"
 #include "view/kelmora_view.h"
@@ -43,6 +45,28 @@ QString CountsText(const CheckResult &r)
         .arg(r.counts.probes)
         .arg(r.counts.guesses)
         .arg(r.seconds, 0, 'f', 2);
+}
+
+// Why there is no solution when the colour totals are the reason.
+QString TotalsText(const Puzzle &puzzle, const ColourTotals &totals)
+{
+    const auto colour = static_cast<std::size_t>(totals.colour);
+    return CheckText(
+        QT_TRANSLATE_NOOP("CheckTexts",
+            "%1 番目の色（%2）のマスの数が、列の数字では %3、行の数字では %4 で合いません。"))
+        .arg(totals.colour + 1)
+        .arg(colour < puzzle.colors.size() ? CColorListBox::ItemText(puzzle.colors[colour])
+                                           : QString())
+        .arg(totals.columnCells)
+        .arg(totals.rowCells);
+}
+
+// The puzzle with its clues and an empty grid.
+Puzzle CluesAlone(const Puzzle &puzzle)
+{
+    Puzzle clues = puzzle;
+    std::fill(clues.cells.begin(), clues.cells.end(), static_cast<std::int16_t>(CELL_UNDECIDED));
+    return clues;
 }
 
 // How often the status bar shows the counts while the check runs.
@@ -82,7 +106,11 @@ void CKelmoraView::OnUniquenessCheck()
                 m_pFrame->UpdateStatusBar();
         });
     }
-    if (!m_pCheck->Start(m_pDoc->GetPuzzle()))
+    // A grid decided to the last cell would only be checked against itself: its clues are
+    // checked alone instead, to tell whether it is their one solution.
+    const Puzzle &puzzle = m_pDoc->GetPuzzle();
+    m_bCheckingDecidedGrid = !HasUndecidedCell(puzzle);
+    if (!m_pCheck->Start(m_bCheckingDecidedGrid ? CluesAlone(puzzle) : puzzle))
         return;
     m_pCheckTimer->start();
     if (m_pFrame)
@@ -123,6 +151,15 @@ void CKelmoraView::OnCheckFinished(const CheckResult &result)
     if (!HasPuzzle())
         return;
     const Puzzle &puzzle = m_pDoc->GetPuzzle();
+    if (result.verdict == CheckVerdict::Stopped || result.verdict == CheckVerdict::TimedOut) {
+        ShowMessage(CheckText(QT_TRANSLATE_NOOP("CheckTexts", "一意性チェックを中止しました。")),
+            MessageBoxKind::Ok);
+        return;
+    }
+    if (m_bCheckingDecidedGrid) {
+        ShowMessage(DecidedGridVerdict(result), MessageBoxKind::Ok);
+        return;
+    }
     QString text;
     switch (result.verdict) {
     case CheckVerdict::Unique: {
@@ -147,6 +184,7 @@ void CKelmoraView::OnCheckFinished(const CheckResult &result)
             "CheckTexts", "解が複数あります。二つの解で違うマスに印を付けました。"));
         break;
     case CheckVerdict::None:
+        // No grade: there is no solution to grade.
         text = CheckText(QT_TRANSLATE_NOOP("CheckTexts", "解がありません。"));
         if (result.impossibleLine) {
             const ImpossibleLine &line = *result.impossibleLine;
@@ -157,16 +195,45 @@ void CKelmoraView::OnCheckFinished(const CheckResult &result)
                         ? CheckText(QT_TRANSLATE_NOOP("CheckTexts", "枠の列は数字が収まりません。"))
                         : CheckText(
                             QT_TRANSLATE_NOOP("CheckTexts", "枠の行は数字が収まりません。")));
+        } else if (result.differingTotals) {
+            text += QLatin1Char('\n') + TotalsText(puzzle, *result.differingTotals);
         }
-        break;
+        ShowMessage(text + QLatin1Char('\n') + CountsText(result), MessageBoxKind::Ok);
+        return;
     case CheckVerdict::Stopped:
     case CheckVerdict::TimedOut:
-        ShowMessage(CheckText(QT_TRANSLATE_NOOP("CheckTexts", "一意性チェックを中止しました。")),
-            MessageBoxKind::Ok);
         return;
     }
     text += QLatin1Char('\n') + GradeText(result.grade) + QLatin1Char('\n') + CountsText(result);
     ShowMessage(text, MessageBoxKind::Ok);
+}
+
+QString CKelmoraView::DecidedGridVerdict(const CheckResult &result)
+{
+    const Puzzle &puzzle = m_pDoc->GetPuzzle();
+    Puzzle shown = puzzle;
+    DeriveClues(shown);
+    const bool bFits = shown.lines == puzzle.lines;
+    QString text = CheckText(QT_TRANSLATE_NOOP("CheckTexts", "盤面はもうすべて決まっています。"))
+        + QLatin1Char('\n');
+    if (!bFits) {
+        text += CheckText(QT_TRANSLATE_NOOP("CheckTexts", "この盤面は数字に合っていません。"));
+        if (result.verdict == CheckVerdict::Unique)
+            text += QLatin1Char('\n')
+                + CheckText(QT_TRANSLATE_NOOP("CheckTexts", "数字に合う解は一つだけあります。"));
+        return text + QLatin1Char('\n') + CountsText(result);
+    }
+    if (result.verdict == CheckVerdict::Unique) {
+        text += CheckText(QT_TRANSLATE_NOOP("CheckTexts", "これが数字に合うただ一つの解です。"));
+    } else {
+        // Where two solutions of the clues differ, the grid could have been otherwise.
+        m_checkMarks = result.differing;
+        viewport()->update();
+        text += CheckText(QT_TRANSLATE_NOOP("CheckTexts",
+            "数字には合っていますが、ほかにも解があります。二つの解で違うマスに印を付けました。"));
+    }
+    return text + QLatin1Char('\n') + GradeText(result.grade) + QLatin1Char('\n')
+        + CountsText(result);
 }
 
 void CKelmoraView::ClearCheckMarks()

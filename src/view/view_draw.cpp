@@ -247,12 +247,13 @@ void CKelmoraView::OnDraw(QPainter &painter, const DrawTarget &target) const
     DrawVLine(painter, tools.edgePen, pictureWidth, 0, pictureHeight);
     DrawHLine(painter, tools.edgePen, 0, pictureWidth + 1, pictureHeight);
 
+    // The marks go over the frame: a framed cell still shows that it is marked.
+    if (!target.printing && !m_rectHighlight.IsEmpty())
+        DrawFrame(painter, m_rectHighlight);
     if (!target.printing) {
         DrawCheckMarks(painter);
         m_pSuggest->Draw(painter);
     }
-    if (!target.printing && !m_rectHighlight.IsEmpty())
-        DrawFrame(painter, m_rectHighlight);
     painter.restore();
 }
 

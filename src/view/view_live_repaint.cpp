@@ -1,13 +1,21 @@
 // Repaints of a live analysis: a worker announces far more lines a second than a screen shows,
-// so while it runs the view gathers what changed and paints it at screen rate.
+// so while it runs the view gathers what changed and paints it at screen rate, or less often
+// where painting is slow (a busy machine, a slow display), so that it never takes more than
+// about a quarter of the time from the worker.
+#include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
 
 #include "view/kelmora_view.h"
 
 namespace {
 
-// About one screen refresh.
+// About one screen refresh, at the most.
 constexpr int LIVE_REPAINT_MS = 16;
+// The longest wait between two repaints, however slow painting is.
+constexpr int LIVE_REPAINT_MOST_MS = 100;
+// The wait between repaints is at least this many times what the last one cost.
+constexpr qint64 PAINT_SHARE = 4;
 
 } // namespace
 
@@ -19,6 +27,7 @@ void CKelmoraView::HoldRepaints()
         connect(m_pRepaintTimer, &QTimer::timeout, this, &CKelmoraView::PaintHeldRepaints);
     }
     PaintHeldRepaints();
+    m_pRepaintTimer->setInterval(LIVE_REPAINT_MS);
     m_bHoldRepaints = true;
     m_pRepaintTimer->start();
 }
@@ -35,8 +44,18 @@ void CKelmoraView::PaintHeldRepaints()
     }
     m_heldCells = {};
     m_bHeldFrameMoved = false;
-    if (!region.isEmpty())
+    if (region.isEmpty())
+        return;
+    if (!m_bHoldRepaints || !m_pRepaintTimer) {
         viewport()->update(region);
+        return;
+    }
+    // Painted now, to the screen, so its cost includes the display's.
+    QElapsedTimer clock;
+    clock.start();
+    viewport()->repaint(region);
+    m_pRepaintTimer->setInterval(static_cast<int>(
+        std::clamp<qint64>(PAINT_SHARE * clock.elapsed(), LIVE_REPAINT_MS, LIVE_REPAINT_MOST_MS)));
 }
 
 void CKelmoraView::ReleaseRepaints()

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -16,6 +17,9 @@ constexpr auto NEXT_SEND_WAIT = std::chrono::milliseconds(2);
 // Either side keeps looking at the other for this long before it sleeps. Most lines take less,
 // and a round trip is then a few memory reads instead of two wake-ups.
 constexpr auto SPIN_BEFORE_SLEEP = std::chrono::microseconds(50);
+// How often the sends of a worker that runs ahead are collected: well within a screen refresh,
+// so the frame follows the worker as closely as the screen shows it.
+constexpr int COLLECT_MS = 4;
 
 template<typename Done> bool SpinUntil(const Done &done)
 {
@@ -33,6 +37,8 @@ template<typename Done> bool SpinUntil(const Done &done)
 CViewNotifyTarget::CViewNotifyTarget(CSolverEvents *pView)
     : m_pView(pView)
 {
+    m_collectTimer.setInterval(COLLECT_MS);
+    connect(&m_collectTimer, &QTimer::timeout, this, &CViewNotifyTarget::CollectSends);
 }
 
 void CViewNotifyTarget::BeginRun(int paceMs, ManualResetEvent *pStop)
@@ -46,6 +52,8 @@ void CViewNotifyTarget::BeginRun(int paceMs, ManualResetEvent *pStop)
         m_bAttached.store(true, std::memory_order_release);
     }
     m_answeredCv.notify_all();
+    if (m_nRunAhead.load(std::memory_order_acquire) > 0)
+        m_collectTimer.start();
 }
 
 void CViewNotifyTarget::Detach()
@@ -57,12 +65,20 @@ void CViewNotifyTarget::Detach()
     // A send that is waiting is not wanted any more: its worker goes on at once.
     m_answeredCv.notify_all();
     m_sentCv.notify_all();
+    m_collectTimer.stop();
+}
+
+void CViewNotifyTarget::SetRunAhead(int sends)
+{
+    // The ring must hold every send the worker may leave unanswered, and the next one.
+    m_nRunAhead.store(std::clamp(sends, 0, kQueueSize - 1), std::memory_order_release);
 }
 
 void CViewNotifyTarget::DeliverPending()
 {
+    AnswerAllWaiting();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    AnswerWaitingSend();
+    AnswerAllWaiting();
 }
 
 bool CViewNotifyTarget::IsCurrent(unsigned run) const
@@ -77,20 +93,27 @@ void CViewNotifyTarget::Send(int msg, int wParam, long lParam)
     if (!m_bAttached.load(std::memory_order_acquire))
         return;
     const unsigned run = m_nRun.load(std::memory_order_acquire);
+    const auto ahead = static_cast<std::uint64_t>(m_nRunAhead.load(std::memory_order_acquire));
     std::uint64_t seq = 0;
     bool wake = false;
     {
         const std::lock_guard lock(m_sentLock);
-        m_sent = { run, msg, wParam, lParam };
+        // The wait after the last send left room in the ring for this one.
         seq = m_nSent.load(std::memory_order_relaxed) + 1;
+        m_queue[seq % kQueueSize] = { run, msg, wParam, lParam };
         m_nSent.store(seq, std::memory_order_release);
-        wake = !m_bAnswering;
+        // Running ahead, the timer collects the sends unless the worker is about to wait.
+        const bool mustWait
+            = seq > ahead && m_nAnswered.load(std::memory_order_relaxed) < seq - ahead;
+        wake = !m_bAnswering && !m_bWakePending && mustWait;
+        m_bWakePending = m_bWakePending || wake;
     }
     if (wake)
         QMetaObject::invokeMethod(this, "DeliverSent", Qt::QueuedConnection);
     else
         m_sentCv.notify_one();
-    AwaitAnswer(seq, run);
+    if (seq > ahead)
+        AwaitAnswer(seq - ahead, run);
 
     // Pacing waits on the worker's side, so the window stays responsive and a stop cuts it short.
     const int pace = m_nPaceMs.load(std::memory_order_acquire);
@@ -119,7 +142,7 @@ void CViewNotifyTarget::Post(int msg, int wParam, long lParam)
     if (!m_bAttached.load(std::memory_order_acquire))
         return;
     const unsigned run = m_nRun.load(std::memory_order_acquire);
-    QMetaObject::invokeMethod(this, "Deliver", Qt::QueuedConnection, Q_ARG(unsigned, run),
+    QMetaObject::invokeMethod(this, "DeliverPosted", Qt::QueuedConnection, Q_ARG(unsigned, run),
         Q_ARG(int, msg), Q_ARG(int, wParam), Q_ARG(long, lParam));
 }
 
@@ -134,19 +157,25 @@ bool CViewNotifyTarget::AnswerWaitingSend()
     std::uint64_t seq = 0;
     {
         const std::lock_guard lock(m_sentLock);
-        seq = m_nSent.load(std::memory_order_relaxed);
-        if (seq == m_nTaken)
+        if (m_nSent.load(std::memory_order_relaxed) == m_nTaken)
             return false;
-        m_nTaken = seq;
-        sent = m_sent;
+        seq = ++m_nTaken;
+        sent = m_queue[seq % kQueueSize];
     }
     Deliver(sent.run, sent.msg, sent.wParam, sent.lParam);
     {
+        // A nested event loop in the handler may have answered later sends already.
         const std::lock_guard lock(m_sentLock);
-        m_nAnswered.store(seq, std::memory_order_release);
+        if (m_nAnswered.load(std::memory_order_relaxed) < seq)
+            m_nAnswered.store(seq, std::memory_order_release);
     }
     m_answeredCv.notify_one();
     return true;
+}
+
+void CViewNotifyTarget::AnswerAllWaiting()
+{
+    while (AnswerWaitingSend()) { }
 }
 
 bool CViewNotifyTarget::AwaitNextSend(Clock::time_point deadline)
@@ -166,6 +195,10 @@ void CViewNotifyTarget::DeliverSent()
 {
     // Called again from a nested event loop while a send is being handled: no slice of its own.
     if (m_bInSlice) {
+        {
+            const std::lock_guard lock(m_sentLock);
+            m_bWakePending = false;
+        }
         AnswerWaitingSend();
         return;
     }
@@ -173,6 +206,7 @@ void CViewNotifyTarget::DeliverSent()
     {
         const std::lock_guard lock(m_sentLock);
         m_bAnswering = true;
+        m_bWakePending = false;
     }
     const auto deadline = Clock::now() + m_answerSlice;
     for (bool first = true;; first = false) {
@@ -187,7 +221,8 @@ void CViewNotifyTarget::DeliverSent()
     {
         const std::lock_guard lock(m_sentLock);
         m_bAnswering = false;
-        waiting = m_nSent.load(std::memory_order_relaxed) != m_nTaken;
+        waiting = m_nSent.load(std::memory_order_relaxed) != m_nTaken && !m_bWakePending;
+        m_bWakePending = m_bWakePending || waiting;
     }
     m_bInSlice = false;
     // A send that came after the last look brought no event with it: queue one, behind
@@ -196,9 +231,27 @@ void CViewNotifyTarget::DeliverSent()
         QMetaObject::invokeMethod(this, "DeliverSent", Qt::QueuedConnection);
 }
 
+void CViewNotifyTarget::CollectSends()
+{
+    // Not from inside a handler that runs an event loop: the slice on the stack goes on after.
+    if (!m_bInSlice)
+        AnswerAllWaiting();
+}
+
 void CViewNotifyTarget::DeliverWorkerEnded()
 {
+    // Whatever the worker sent before its end comes first.
+    AnswerAllWaiting();
     m_pView->OnSolverEnded();
+}
+
+void CViewNotifyTarget::DeliverPosted(unsigned run, int msg, int wParam, long lParam)
+{
+    AnswerAllWaiting();
+    // The result is the run's last message; a next phase starts a run of its own.
+    if (msg == WMU_SOLVE_FINISHED && IsCurrent(run))
+        m_collectTimer.stop();
+    Deliver(run, msg, wParam, lParam);
 }
 
 void CViewNotifyTarget::Deliver(unsigned run, int msg, int wParam, long lParam)

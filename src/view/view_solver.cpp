@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QStatusTipEvent>
 #include <chrono>
 #include <cstdint>
 #include <system_error>
@@ -73,6 +74,8 @@ bool CKelmoraView::StartSolver(int phase)
 void CKelmoraView::SetNotifyAnswerSlice(std::chrono::milliseconds slice)
 {
     m_pNotifyTarget->SetAnswerSlice(slice);
+    // One notification at a time means a worker that waits for each answer too.
+    m_pNotifyTarget->SetRunAhead(slice.count() > 0 ? LIVE_RUN_AHEAD : 0);
 }
 
 bool CKelmoraView::WaitForSolver(int timeoutMs)
@@ -245,6 +248,11 @@ int CKelmoraView::OnSolveFinished(int result)
 
     if (m_pFrame)
         m_pFrame->SetAnalysisPane(false);
+    // The start-up puzzle has no box to say it is finished already; the status bar says it.
+    if (result == SOLVE_ALREADY_COMPLETE && m_pDoc->IsFirstStart()) {
+        QStatusTipEvent tip(QCoreApplication::translate("Analysis", step.message));
+        QCoreApplication::sendEvent(window(), &tip);
+    }
     m_rectHighlight = GetSelectionRect();
     viewport()->repaint();
 

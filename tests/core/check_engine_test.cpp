@@ -236,6 +236,7 @@ TEST(CheckEngine, BadPuzzlesHaveNoSolution)
         const char *name;
         std::function<void(Puzzle &)> make;
         std::optional<ImpossibleLine> line;
+        std::optional<ColourTotals> totals = std::nullopt;
     };
     const Case cases[] = {
         { "clues longer than the column",
@@ -251,7 +252,15 @@ TEST(CheckEngine, BadPuzzlesHaveNoSolution)
                 p.lines = { { Clue { 1, 0 } }, { Clue { 1, 1 } }, { Clue { 1, 0 } },
                     { Clue { 1, 0 } } };
             },
-            std::nullopt },
+            std::nullopt, ColourTotals { 0, 1, 2 } },
+        { "second colour's totals differ",
+            [](Puzzle &p) {
+                MakeEmptyPuzzle(p, 2, 2);
+                p.colors.push_back(MakeColorRef(255, 0, 0));
+                p.lines = { { Clue { 2, 1 } }, { Clue { 1, 0 } }, { Clue { 1, 1 }, Clue { 1, 0 } },
+                    { Clue { 2, 1 } } };
+            },
+            std::nullopt, ColourTotals { 1, 2, 3 } },
         { "row clues on a zero-width grid",
             [](Puzzle &p) {
                 MakeEmptyPuzzle(p, 0, 3);
@@ -276,7 +285,7 @@ TEST(CheckEngine, BadPuzzlesHaveNoSolution)
                 MakeEmptyPuzzle(p, 65535, 1);
                 p.lines[65535] = { Clue { 65535, 0 } };
             },
-            std::nullopt },
+            std::nullopt, ColourTotals { 0, 0, 65535 } },
         { "65535-cell row, one cell too many",
             [](Puzzle &p) {
                 MakeEmptyPuzzle(p, 65535, 1);
@@ -299,6 +308,7 @@ TEST(CheckEngine, BadPuzzlesHaveNoSolution)
         const CheckResult r = CheckPuzzle(puzzle);
         EXPECT_EQ(r.verdict, CheckVerdict::None);
         EXPECT_EQ(r.impossibleLine, c.line);
+        EXPECT_EQ(r.differingTotals, c.totals);
         EXPECT_TRUE(r.solutions.empty());
         EXPECT_LE(r.counts.lines, 4u);
     }

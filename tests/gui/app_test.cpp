@@ -296,6 +296,25 @@ private slots:
         QCOMPARE(app.Document()->IsFirstStart(), !chosen);
     }
 
+    // Open takes every format it reads, and imports what is not its own, as a drop does.
+    void openCommandImportsOtherFormats()
+    {
+        const QString path = m_dir->filePath(QStringLiteral("chosen.non"));
+        QVERIFY(WriteBytes(path, QByteArray("width 2\nheight 2\nrows\n1\n2\ncolumns\n2\n1\n")));
+        PromptRecorder prompts;
+        CKelmoraApp app(prompts);
+        QVERIFY(app.InitInstance({}));
+        prompts.fileAnswer = path;
+        QVERIFY(app.MainFrame()->CommandTable().Execute(ID_FILE_OPEN));
+        QVERIFY(prompts.texts.isEmpty());
+        const CKelmoraDoc &doc = *app.Document();
+        QCOMPARE(doc.GetGridSize(), (Extent { 2, 2 }));
+        QVERIFY(!NoClues(doc.GetPuzzle()));
+        QVERIFY(doc.GetPathName().isEmpty());
+        QVERIFY(doc.IsModified());
+        QVERIFY(!doc.IsFirstStart());
+    }
+
     void droppedFileIsOpened()
     {
         const QString first = m_dir->filePath(QStringLiteral("first.kmr"));

@@ -465,7 +465,18 @@ private slots:
         });
         CQtUserPrompts dialogs;
         const QString chosen = dialogs.FileName(nullptr, save, QStringLiteral("無題.kmr"));
-        QCOMPARE(filters, QStringList { QStringLiteral("Kelmor ﾌｧｲﾙ (*.kmr)") });
+        const QString ownFiles = QStringLiteral("Kelmor ﾌｧｲﾙ (*.kmr)");
+        if (save) {
+            QCOMPARE(filters, QStringList { ownFiles });
+        } else {
+            // Every readable format: all of them together, the program's own, then the others.
+            QVERIFY(filters.size() > 2);
+            QVERIFY(filters[0].startsWith(QStringLiteral("開けるすべての形式 (*.kmr ")));
+            for (const char *pattern : { "*.xml", "*.non", "*.g", "*.png" })
+                QVERIFY(filters[0].contains(QString::fromLatin1(pattern)));
+            QCOMPARE(filters[1], ownFiles);
+            QCOMPARE(filters.filter(QStringLiteral("*.kmr")).size(), 2);
+        }
         QCOMPARE(suffix, save ? QStringLiteral("kmr") : QString());
         QCOMPARE(chosen, Path(result));
     }

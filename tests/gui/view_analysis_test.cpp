@@ -158,35 +158,42 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("question");
         QTest::addColumn<int>("next");
+        QTest::addColumn<QString>("status"); // what the status bar says instead of a box
 
         QTest::newRow("1: complete already")
-            << 1 << 2 << false << IDOK << Text(CHAIN_MSG_ALREADY_COMPLETE) << false << -1;
+            << 1 << 2 << false << IDOK << Text(CHAIN_MSG_ALREADY_COMPLETE) << false << -1
+            << QString();
         QTest::newRow("2: solved")
-            << 2 << 1 << false << IDOK << Text(CHAIN_MSG_COMPLETED) << false << -1;
-        QTest::newRow("4 after phase 0") << 4 << 0 << false << IDOK << QString() << false << 1;
-        QTest::newRow("5 after phase 2") << 5 << 2 << false << IDOK << QString() << false << 3;
+            << 2 << 1 << false << IDOK << Text(CHAIN_MSG_COMPLETED) << false << -1 << QString();
+        QTest::newRow("4 after phase 0")
+            << 4 << 0 << false << IDOK << QString() << false << 1 << QString();
+        QTest::newRow("5 after phase 2")
+            << 5 << 2 << false << IDOK << QString() << false << 3 << QString();
         QTest::newRow("4 after phase 3, Yes")
-            << 4 << 3 << false << IDYES << Text(CHAIN_MSG_ASK_PHASE4) << true << 4;
+            << 4 << 3 << false << IDYES << Text(CHAIN_MSG_ASK_PHASE4) << true << 4 << QString();
         QTest::newRow("5 after phase 3, No")
-            << 5 << 3 << false << IDNO << Text(CHAIN_MSG_ASK_PHASE4) << true << -1;
+            << 5 << 3 << false << IDNO << Text(CHAIN_MSG_ASK_PHASE4) << true << -1 << QString();
         QTest::newRow("4 after phase 4")
-            << 4 << 4 << false << IDOK << Text(CHAIN_MSG_NO_FOOTHOLD) << false << -1;
+            << 4 << 4 << false << IDOK << Text(CHAIN_MSG_NO_FOOTHOLD) << false << -1 << QString();
         QTest::newRow("5 after phase 5")
-            << 5 << 5 << false << IDOK << Text(CHAIN_MSG_NOTHING_MORE) << false << -1;
+            << 5 << 5 << false << IDOK << Text(CHAIN_MSG_NOTHING_MORE) << false << -1 << QString();
         QTest::newRow("3: stopped")
-            << 3 << 2 << false << IDOK << Text(CHAIN_MSG_STOPPED) << false << -1;
+            << 3 << 2 << false << IDOK << Text(CHAIN_MSG_STOPPED) << false << -1 << QString();
         QTest::newRow("6: contradiction")
-            << 6 << 1 << false << IDOK << Text(CHAIN_MSG_CONTRADICTION) << false << -1;
+            << 6 << 1 << false << IDOK << Text(CHAIN_MSG_CONTRADICTION) << false << -1 << QString();
         QTest::newRow("0: unknown")
-            << 0 << 0 << false << IDOK << Text(CHAIN_MSG_UNKNOWN) << false << -1;
+            << 0 << 0 << false << IDOK << Text(CHAIN_MSG_UNKNOWN) << false << -1 << QString();
         QTest::newRow("7: unknown")
-            << 7 << 2 << false << IDOK << Text(CHAIN_MSG_UNKNOWN) << false << -1;
+            << 7 << 2 << false << IDOK << Text(CHAIN_MSG_UNKNOWN) << false << -1 << QString();
         QTest::newRow("sample: on to phase 4 unasked")
-            << 5 << 3 << true << IDNO << QString() << false << 4;
+            << 5 << 3 << true << IDNO << QString() << false << 4 << QString();
         QTest::newRow("sample: solved silently")
-            << 2 << 2 << true << IDOK << QString() << false << -1;
+            << 2 << 2 << true << IDOK << QString() << false << -1 << QString();
+        QTest::newRow("sample: complete already, said in the status bar")
+            << 1 << 1 << true << IDOK << QString() << false << -1
+            << Text(CHAIN_MSG_ALREADY_COMPLETE);
         QTest::newRow("sample: contradiction silently")
-            << 6 << 0 << true << IDOK << QString() << false << -1;
+            << 6 << 0 << true << IDOK << QString() << false << -1 << QString();
     }
     void finished()
     {
@@ -197,6 +204,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, question);
         QFETCH(int, next);
+        QFETCH(QString, status);
 
         AnalysisWindow w;
         PromptRecorder &log = w.prompts;
@@ -216,6 +224,10 @@ private slots:
         QCOMPARE(w.view->ShownPhase(), next >= 0 ? next : phase);
         QCOMPARE(w.ProgressPaneShown(), next >= 0);
         QCOMPARE(w.Action(ID_ANALYSIS_STOP)->isEnabled(), next >= 0);
+        if (!status.isEmpty())
+            QCOMPARE(w.frame->StatusPaneText(0), status);
+        else
+            QVERIFY(w.frame->StatusPaneText(0) != Text(CHAIN_MSG_ALREADY_COMPLETE));
         w.view->EndSolver();
         QVERIFY(!w.view->IsSolving());
     }

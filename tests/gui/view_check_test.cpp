@@ -3,6 +3,7 @@
 // of a puzzle with none.
 #include <QTest>
 #include <QUndoStack>
+#include <cstdlib>
 
 #include "shell_fixtures.h"
 #include "view_edit_fixture.h"
@@ -88,8 +89,13 @@ private slots:
             image.pixelColor(cell.topLeft() + QPoint(1, cell.height() / 2)), QColor(Qt::black));
         QCOMPARE(
             image.pixelColor(cell.topLeft() + QPoint(2, cell.height() / 2)), QColor(Qt::white));
-        // An edit ends them.
+        // The selection frame on a marked cell leaves its mark in sight.
         ClickCell(f.view, 1, 1);
+        QVERIFY(!f.view.CheckMarks().empty());
+        QCOMPARE(f.view.viewport()->grab().toImage().pixelColor(
+                     cell.topLeft() + QPoint(1, cell.height() / 2)),
+            QColor(Qt::black));
+        // An edit ends them.
         QVERIFY(f.view.FillSelection(0));
         QVERIFY(f.view.CheckMarks().empty());
     }
@@ -108,6 +114,78 @@ private slots:
         const int T = f.view.ClueAreaExtent().cy;
         QCOMPARE(f.view.Highlight(), (CellRect { L + 1, T, L + 2, T + 2 }));
         QVERIFY(f.view.CheckMarks().empty());
+    }
+
+    // The verdicts that offer nothing to write in: no solution (without a grade, and with the
+    // colour whose totals differ), and a grid that is decided already, checked on its clues.
+    void verdictTexts_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QList<QList<int>>>("lines"); // clue lengths of colour 0, or -n: colour 1
+        QTest::addColumn<QList<int>>("cells"); // empty: undecided
+        QTest::addColumn<QString>("text"); // the lines before the counts
+        QTest::addColumn<int>("marks");
+
+        const QString decided = QStringLiteral("盤面はもうすべて決まっています。\n");
+        QTest::newRow("none: a colour's totals differ")
+            << 2 << QList<QList<int>> { { 1 }, { -1 }, { 1 }, { 1 } } << QList<int> {}
+            << QStringLiteral("解がありません。\n1 番目の色（0, 0, 0）のマスの数が、"
+                              "列の数字では 1、行の数字では 2 で合いません。")
+            << 0;
+        QTest::newRow("none: the second colour's totals differ")
+            << 2 << QList<QList<int>> { { -2 }, { 1 }, { -1, 1 }, { -2 } } << QList<int> {}
+            << QStringLiteral("解がありません。\n2 番目の色（255, 0, 0）のマスの数が、"
+                              "列の数字では 2、行の数字では 3 で合いません。")
+            << 0;
+        QTest::newRow("decided: the one solution")
+            << 2 << QList<QList<int>> { { 1 }, { 1 }, { 2 }, {} }
+            << QList<int> { 0, 0, CELL_BLANK, CELL_BLANK }
+            << decided + QStringLiteral("これが数字に合うただ一つの解です。\n")
+                + QStringLiteral("列と行の解析だけで解けます。")
+            << 0;
+        QTest::newRow("decided: one of several")
+            << 2 << QList<QList<int>> { { 1 }, { 1 }, { 1 }, { 1 } }
+            << QList<int> { 0, CELL_BLANK, CELL_BLANK, 0 }
+            << decided
+                + QStringLiteral("数字には合っていますが、ほかにも解があります。"
+                                 "二つの解で違うマスに印を付けました。\n仮定と後戻りが必要です。")
+            << 4;
+        QTest::newRow("decided: against the clues")
+            << 2 << QList<QList<int>> { { 1 }, { 1 }, { 2 }, {} }
+            << QList<int> { CELL_BLANK, CELL_BLANK, CELL_BLANK, CELL_BLANK }
+            << decided
+                + QStringLiteral(
+                    "この盤面は数字に合っていません。\n数字に合う解は一つだけあります。")
+            << 0;
+    }
+    void verdictTexts()
+    {
+        QFETCH(int, width);
+        QFETCH(QList<QList<int>>, lines);
+        QFETCH(QList<int>, cells);
+        QFETCH(QString, text);
+        QFETCH(int, marks);
+        std::vector<ClueLine> clues;
+        for (const QList<int> &line : lines) {
+            ClueLine clueLine;
+            for (const int n : line)
+                clueLine.push_back(Clue { std::abs(n), n < 0 ? 1 : 0 });
+            clues.push_back(clueLine);
+        }
+        Puzzle p = BuildPuzzle(width, static_cast<int>(lines.size()) - width, std::move(clues),
+            { MakeColorRef(0, 0, 0), MakeColorRef(255, 0, 0) });
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            p.cells[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(cells[i]);
+        ViewFixture f;
+        f.doc.SetPuzzle(p);
+        f.Start();
+        RunCheck(f);
+        const QString shown = f.prompts.texts.front();
+        QCOMPARE(shown.left(shown.lastIndexOf(QLatin1Char('\n'))), text);
+        QVERIFY(shown.section(QLatin1Char('\n'), -1).startsWith(QStringLiteral("（列・行")));
+        QCOMPARE(f.prompts.kinds.front(), MessageBoxKind::Ok);
+        QCOMPARE(int(f.view.CheckMarks().size()), marks);
+        QCOMPARE(f.doc.GetPuzzle(), p);
     }
 
     void newPuzzleDropsARunningCheck()

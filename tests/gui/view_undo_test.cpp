@@ -144,6 +144,36 @@ private slots:
         QVERIFY(!w.doc.IsModified());
     }
 
+    // The last box of a run comes before its step is recorded: neither command is offered
+    // while it is open, not even a redo that the run is about to discard.
+    void disabledWhileTheLastBoxIsOpen()
+    {
+        AnalysisWindow w;
+        PromptRecorder &log = w.prompts;
+        QVERIFY(w.Open("easy-1.kmr"));
+        std::vector<std::int16_t> cells = w.doc.GetPuzzle().cells;
+        cells[0] = CELL_BLANK;
+        QVERIFY(w.doc.ApplyCells(cells, QStringLiteral("手")));
+        QVERIFY(w.Run(ID_EDIT_UNDO));
+        QVERIFY(w.Action(ID_EDIT_REDO)->isEnabled());
+
+        QList<bool> enabledInBox;
+        log.whenShown = [&] {
+            // While the box is up the worker ends, and the commands are brought up to date.
+            QVERIFY(QTest::qWaitFor([&] { return !w.view->IsSolving(); }, kLongWaitMs));
+            w.frame->CommandTable().UpdateAll();
+            enabledInBox
+                = { w.Action(ID_EDIT_UNDO)->isEnabled(), w.Action(ID_EDIT_REDO)->isEnabled() };
+        };
+        QVERIFY(w.Run(ID_ANALYSIS_START));
+        QVERIFY(SpinUntil([&] { return w.AnalysisOver() && !log.texts.isEmpty(); }, kLongWaitMs));
+        QVERIFY(WorkerSettled(w.view, kLongWaitMs));
+        QCOMPARE(enabledInBox, (QList<bool> { false, false }));
+        QVERIFY(w.Action(ID_EDIT_UNDO)->isEnabled());
+        QVERIFY(!w.Action(ID_EDIT_REDO)->isEnabled());
+        QCOMPARE(w.doc.UndoStack().undoText(), QStringLiteral("解析"));
+    }
+
     void clearPicture()
     {
         AnalysisWindow w;
