@@ -52,6 +52,7 @@ public:
     QString FileName(QWidget *, bool, const QString &) override { return {}; }
     FileChoice FilterFile(QWidget *, const FilterPromptRequest &) override { return {}; }
     int PuzzleChoice(QWidget *, const QStringList &) override { return -1; }
+    int ItemChoice(QWidget *, const QString &, const QStringList &) override { return -1; }
 };
 
 // A window as the program builds it, on a given puzzle, at a given cell size and size.
