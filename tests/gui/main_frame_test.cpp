@@ -110,12 +110,14 @@ private slots:
         QTest::newRow("analysis") << 2 << QStringLiteral("解析(&A)")
                                   << Items({ { 32771, "解析開始(&A)" }, { 32776, "解析中止(&S)" },
                                          { 0, "" }, { 32781, "逆解析(&R)" },
-                                         { 32782, "一意性チェック(&U)\tCtrl+U" } });
+                                         { 32782, "一意性チェック(&U)\tCtrl+U" },
+                                         { 32785, "一意化の提案(&F)..." } });
         QTest::newRow("view") << 3 << QStringLiteral("表示(&V)")
                               << Items({ { 32772, "拡大(&I)\tPageDown" },
                                      { 32773, "縮小(&O)\tPageUp" }, { 0, "" },
                                      { 59392, "ﾂｰﾙ ﾊﾞｰ(&T)" }, { 59393, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)" },
-                                     { 0, "" }, { 32900, "Language / 言語(&L)" } });
+                                     { 0, "" }, { 32786, "推論の止まるマス(&W)" }, { 0, "" },
+                                     { 32900, "Language / 言語(&L)" } });
         QTest::newRow("help") << 4 << QStringLiteral("ﾍﾙﾌﾟ(&H)")
                               << Items({ { 57664, "ﾊﾞｰｼﾞｮﾝ情報(Kelmora) (&A)..." } });
     }
