@@ -25,9 +25,11 @@ constexpr Subcommand kSubcommands[] = {
     { "check", "check FILE [--timeout SECONDS] [--json]",
         "tell whether the puzzle has one solution, several or none", RunCheckCommand },
     { "convert",
-        "convert [--from FORMAT] [--to FORMAT] [--index N] [--block N] [--snap] [--max-colours N] "
-        "[--picture] IN OUT",
-        "write the puzzle in IN to OUT; formats: kmr xml pbn non g png gif bmp (in), svg pdf (out)",
+        "convert [--from FORMAT] [--to FORMAT] [--index N] [--block N] [--width N] [--height N] "
+        "[--colours N] [--background B] [--snap] [--max-colours N] [--picture] IN OUT",
+        "write the puzzle in IN to OUT; formats: kmr xml pbn non g png gif bmp jpg (in), svg pdf "
+        "(out); a picture's size, colours and blank background follow --width, --height, "
+        "--colours and --background auto|transparent|corner|#RRGGBB|threshold:L",
         RunConvertCommand },
 };
 

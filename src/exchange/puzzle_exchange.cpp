@@ -111,9 +111,9 @@ ExchangePuzzle ImportPuzzle(
         break;
     }
     ExchangePuzzle out;
-    std::string error;
+    ExchangeMessage error;
     if (!Imaging(imaging).readImage(bytes, options.image, out, error))
-        throw ExchangeError(std::string(FormatTitle(format)) + ": " + error);
+        throw ExchangeError(FormatTitle(format), 0, 0, std::move(error));
     return out;
 }
 
@@ -155,9 +155,9 @@ void ExportPuzzle(const std::string &path, const ExchangePuzzle &puzzle,
     } else if (format == FileFormat::Svg) {
         text = WriteSvgPuzzle(puzzle.puzzle, options.image.picture);
     } else if (NeedsImaging(format)) {
-        std::string error;
+        ExchangeMessage error;
         if (!Imaging(imaging).writeImage(format, puzzle, options.image, bytes, error))
-            throw ExchangeError(std::string(FormatTitle(format)) + ": " + error);
+            throw ExchangeError(FormatTitle(format), 0, 0, std::move(error));
     } else {
         text = FormatPuzzleText(format, puzzle);
     }

@@ -178,4 +178,23 @@ TEST(ExchangeRoundTrip, PublicFilesMatchTheProgramsOwnCopies)
         EXPECT_THROW(ImportPuzzle(data + "/" + name, {}, nullptr), ExchangeError) << name;
 }
 
+// Black and white goes without a colour section, as the format's own examples do; any other
+// single colour needs the section to say which it is.
+TEST(ExchangeRoundTrip, OlsakBlackAndWhiteHasNoColourSection)
+{
+    ExchangePuzzle original;
+    ASSERT_TRUE(SolvedPuzzle("kolobok", original.puzzle));
+    for (std::int16_t &cell : original.puzzle.cells)
+        cell = cell == CELL_BLANK ? CELL_BLANK : 0;
+    for (const ColorRef color : { MakeColorRef(0, 0, 0), MakeColorRef(0, 0, 128) }) {
+        original.puzzle.colors = { color };
+        DeriveClues(original.puzzle);
+        const std::string text = WriteOlsakPuzzle(original);
+        EXPECT_EQ(text.find("#d") == std::string::npos, color == 0) << text;
+        EXPECT_EQ(text.rfind(color == 0 ? ": rows\n" : "#d\n   0:.", 0), 0u) << text;
+        const ExchangePuzzle back = ReadOlsakPuzzle(text);
+        ExpectSameClues(back.puzzle, original.puzzle);
+    }
+}
+
 } // namespace
