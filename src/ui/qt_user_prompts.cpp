@@ -93,3 +93,9 @@ int CQtUserPrompts::PuzzleChoice(QWidget *parent, const QStringList &items)
         items, 0, false, &bOk);
     return bOk ? static_cast<int>(items.indexOf(chosen)) : -1;
 }
+
+bool CQtUserPrompts::PictureOptions(
+    QWidget *parent, const QImage &picture, ImageReadOptions &options)
+{
+    return !m_pictureDialog || m_pictureDialog(parent, picture, options);
+}

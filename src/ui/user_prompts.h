@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+class QImage;
 class QWidget;
+struct ImageReadOptions;
 
 enum class MessageBoxKind {
     Ok, // one OK button, warning icon
@@ -56,4 +58,9 @@ public:
     // Shows the puzzles of a set ("1: title", ...) in a list; returns the 0-based index
     // chosen, or -1 when the user cancels.
     virtual int PuzzleChoice(QWidget *parent, const QStringList &items) = 0;
+    // The picture import dialog: the picture beside the puzzle it becomes while the user sets
+    // the size, colours and background, starting from `options`. Returns false when the user
+    // cancels, leaving `options` as they were.
+    virtual bool PictureOptions(QWidget *parent, const QImage &picture, ImageReadOptions &options)
+        = 0;
 };

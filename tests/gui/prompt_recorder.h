@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "exchange/imaging_api.h"
 #include "ui/user_prompts.h"
 
 class PromptRecorder final : public CUserPrompts
@@ -42,6 +43,13 @@ public:
         lists.append(items);
         return choiceAnswer;
     }
+    bool PictureOptions(QWidget *, const QImage &, ImageReadOptions &options) override
+    {
+        pictureOptions.append(options);
+        if (!pictureAnswer)
+            return true;
+        return pictureAnswer(options);
+    }
 
     // --- message boxes: the texts and kinds shown, the answers still to give
     QStringList texts;
@@ -60,4 +68,8 @@ public:
     // --- the choice of a puzzle within a set: answered with choiceAnswer (-1: cancelled)
     int choiceAnswer = -1;
     QList<QStringList> lists;
+    // --- the picture import dialog: the options it was opened with; pictureAnswer may change
+    // them and returns false to cancel (unset: OK with the options offered)
+    QList<ImageReadOptions> pictureOptions;
+    std::function<bool(ImageReadOptions &)> pictureAnswer;
 };
