@@ -16,7 +16,7 @@
 enum class BackgroundKind {
     Auto, // transparent pixels when the picture has any, else the colour of the corners
     Transparent, // transparent pixels only
-    Corner, // the colour at three or four corners; white when they disagree
+    Corner, // the colour at three or four corners, else white or a colour close to it, if any
     Color, // the picture's colour nearest `color`
     Threshold, // black and white: cells at least `lightness` light are blank, the rest black
 };

@@ -14,6 +14,8 @@ namespace {
 // Distinct colours are counted exactly up to here; a photograph stops the count early.
 constexpr std::size_t COLOR_COUNT_LIMIT = 65536;
 constexpr ColorRef WHITE = MakeColorRef(255, 255, 255);
+// Squared OKLab distance within which a colour passes for white: paper, not a pale colour.
+constexpr float NEAR_WHITE2 = 0.1f * 0.1f;
 
 // Pixels that a cell cannot tell apart compare equal: every transparent pixel is the same.
 Argb Key(Argb p)
@@ -163,8 +165,8 @@ Extent SizeFor(Extent natural, const ImageReadOptions &options)
     return natural;
 }
 
-// The colour counted among the four corner cells at least three times, else the one nearest
-// white: the blank a scan or a drawing usually has.
+// The colour counted among the four corner cells at least three times, else white or a colour
+// close to it, the blank a scan or a drawing usually has; -1 when there is neither.
 int CornerRepresentative(
     const std::vector<int> &cellRep, Extent size, const std::vector<OkLab> &representatives)
 {
@@ -177,7 +179,11 @@ int CornerRepresentative(
         if (count >= 3)
             return cellRep[i];
     }
-    return NearestIndex(representatives, ToOkLab(WHITE));
+    const OkLab white = ToOkLab(WHITE);
+    const int nearest = NearestIndex(representatives, white);
+    return Distance2(representatives[static_cast<std::size_t>(nearest)], white) <= NEAR_WHITE2
+        ? nearest
+        : -1;
 }
 
 } // namespace
@@ -282,9 +288,18 @@ bool ConvertPicture(const PixelPicture &source, const ImageReadOptions &options,
         const bool colorBlank = background.kind == BackgroundKind::Corner
             || background.kind == BackgroundKind::Color
             || (background.kind == BackgroundKind::Auto && !hasTransparency);
-        const int wanted = options.colors + (colorBlank ? 1 : 0);
-        if (options.colors > 0 && distinct.size() > static_cast<std::size_t>(wanted)) {
-            repLab = QuantizeColors(weighted, wanted);
+        const std::vector<int> distinctOf = cellRep;
+        // The representatives of `count` colours, or the distinct colours when they are fewer.
+        const auto reduce = [&](int count) {
+            cellRep = distinctOf;
+            repColors = distinct;
+            repLab.clear();
+            if (options.colors == 0 || distinct.size() <= static_cast<std::size_t>(count)) {
+                for (const WeightedColor &c : weighted)
+                    repLab.push_back(c.lab);
+                return;
+            }
+            repLab = QuantizeColors(weighted, count);
             repColors.clear();
             for (const OkLab &lab : repLab)
                 repColors.push_back(FromOkLab(lab));
@@ -292,14 +307,15 @@ bool ConvertPicture(const PixelPicture &source, const ImageReadOptions &options,
                 if (rep >= 0)
                     rep = NearestIndex(repLab, weighted[static_cast<std::size_t>(rep)].lab);
             }
-        } else {
-            for (const WeightedColor &c : weighted)
-                repLab.push_back(c.lab);
-        }
+        };
+        // One more colour than asked for when one of them is to be the blank.
+        reduce(options.colors + (colorBlank ? 1 : 0));
         if (colorBlank && !repLab.empty()) {
             blankRep = background.kind == BackgroundKind::Color
                 ? NearestIndex(repLab, ToOkLab(background.color))
                 : CornerRepresentative(cellRep, size, repLab);
+            if (blankRep < 0)
+                reduce(options.colors);
         }
     }
 

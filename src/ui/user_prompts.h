@@ -60,7 +60,11 @@ public:
     virtual int PuzzleChoice(QWidget *parent, const QStringList &items) = 0;
     // The picture import dialog: the picture beside the puzzle it becomes while the user sets
     // the size, colours and background, starting from `options`. Returns false when the user
-    // cancels, leaving `options` as they were.
+    // cancels, leaving `options` as they were. Without a dialog the picture comes in with the
+    // options as they are.
     virtual bool PictureOptions(QWidget *parent, const QImage &picture, ImageReadOptions &options)
-        = 0;
+    {
+        (void)parent, (void)picture, (void)options;
+        return true;
+    }
 };

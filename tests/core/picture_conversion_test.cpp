@@ -200,9 +200,22 @@ TEST(PictureConversion, TheBackgroundChoices)
         ASSERT_TRUE(ParseImageBackground(c.background, options.background));
         EXPECT_EQ(CellText(Convert(framed, options)), ExpectedText(c.cells, withBlack));
     }
-    // Corners that disagree: the colour nearest white is blank.
+    // Corners that disagree: white is blank, or a colour close to it; a pale colour is not.
     const PixelPicture mixed = Art({ "ab", "cb" }, colors, WHITE_PIXEL);
     EXPECT_EQ(CellText(Convert(mixed)), ExpectedText({ "a.", "c." }, colors));
+    const std::vector<ColorRef> paper = { red, MakeColorRef(240, 240, 236), blue };
+    EXPECT_EQ(CellText(Convert(Art({ "ab", "cb" }, paper, WHITE_PIXEL))),
+        ExpectedText({ "a.", "c." }, paper));
+    const std::vector<ColorRef> pale = { red, MakeColorRef(255, 230, 120), blue };
+    EXPECT_EQ(CellText(Convert(Art({ "ab", "cb" }, pale, WHITE_PIXEL))),
+        ExpectedText({ "ab", "cb" }, pale));
+    // Reduced to two colours, the same picture keeps two colours and nothing blank.
+    ImageReadOptions two;
+    two.colors = 2;
+    two.background.kind = BackgroundKind::Corner;
+    const Puzzle reduced = Convert(Art({ "ab", "cb" }, pale, WHITE_PIXEL), two);
+    EXPECT_EQ(reduced.colors.size(), 2u);
+    EXPECT_EQ(std::count(reduced.cells.begin(), reduced.cells.end(), CELL_BLANK), 0);
 }
 
 TEST(PictureConversion, ReadingTheBackgroundOption)

@@ -2,41 +2,12 @@
 // same colours and the same clues, a white colour included; and what a picture cannot say.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "gif_encoder.h"
 #include "imaging/image_export.h"
 #include "imaging/image_import.h"
 #include "shared_puzzle_files.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::vector<std::string> SharedNames()
-{
-    std::vector<std::string> names;
-    for (const fs::directory_entry &entry : fs::directory_iterator(KELMORA_PUZZLES_DIR)) {
-        if (entry.path().extension() == ".kmr")
-            names.push_back(entry.path().stem().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-bool SolvedPuzzle(const std::string &name, Puzzle &p)
-{
-    const std::vector<std::string> rows = LoadSharedSolution(name);
-    if (!LoadSharedPuzzle(name, p) || rows.size() != static_cast<std::size_t>(p.height))
-        return false;
-    for (int y = 0; y < p.height; ++y) {
-        for (int x = 0; x < p.width; ++x) {
-            const char c = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-            p.SetCell(x, y, c == '.' ? CELL_BLANK : c <= '9' ? c - '0' : c - 'a' + 10);
-        }
-    }
-    return true;
-}
 
 // Cells and clues by colour value, so that the order of the colours does not matter.
 struct Spelled
@@ -99,11 +70,11 @@ std::vector<std::uint8_t> Encode(FileFormat format, const Puzzle &p, int block)
 
 TEST(PictureRoundTrip, EverySharedPuzzleComesBackWithTheSameClues)
 {
-    const std::vector<std::string> names = SharedNames();
+    const std::vector<std::string> names = SharedPuzzleNames();
     ASSERT_GE(names.size(), 10u);
     for (const std::string &name : names) {
         Puzzle solved;
-        if (!SolvedPuzzle(name, solved))
+        if (!SolvedSharedPuzzle(name, solved))
             continue;
         const Spelled expected = Spell(solved);
         for (const int block : { 1, 3 }) {
