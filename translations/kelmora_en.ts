@@ -372,6 +372,70 @@ Delete it anyway, nyo?</translation>
         <source>青(&amp;B):</source>
         <translation>&amp;Blue:</translation>
     </message>
+    <message>
+        <source>画像取り込みだいあろぐ</source>
+        <translation>Import Picture</translation>
+    </message>
+    <message>
+        <source>元の画像</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>できあがり</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>横のマス数(&amp;W):</source>
+        <translation>&amp;Width in cells:</translation>
+    </message>
+    <message>
+        <source>色数(&amp;N):</source>
+        <translation>&amp;Number of colours:</translation>
+    </message>
+    <message>
+        <source>パレットの色に合わせる(&amp;P)</source>
+        <translation>Snap to the &amp;palette</translation>
+    </message>
+    <message>
+        <source>背景(&amp;B):</source>
+        <translation>&amp;Background:</translation>
+    </message>
+    <message>
+        <source>自動</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>透明な部分</source>
+        <translation>Transparent pixels</translation>
+    </message>
+    <message>
+        <source>四隅の色</source>
+        <translation>Colour of the corners</translation>
+    </message>
+    <message>
+        <source>指定した色</source>
+        <translation>Chosen colour</translation>
+    </message>
+    <message>
+        <source>明るさで白黒にする</source>
+        <translation>Black and white by lightness</translation>
+    </message>
+    <message>
+        <source>背景の色(&amp;K):</source>
+        <translation>Bac&amp;kground colour:</translation>
+    </message>
+    <message>
+        <source>しきい値(&amp;T):</source>
+        <translation>&amp;Threshold:</translation>
+    </message>
+    <message>
+        <source>%1 × %2 マス、%3 色</source>
+        <translation>%1 × %2 cells, %3 colours</translation>
+    </message>
+    <message>
+        <source>この設定では取り込めません：%1</source>
+        <translation>These settings cannot be used: %1</translation>
+    </message>
 </context>
 <context>
     <name>EditStep</name>
@@ -412,6 +476,341 @@ Are you really sure?</translation>
     <message>
         <source>一意化の提案の適用</source>
         <translation>Apply Suggested Changes</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeMessage</name>
+    <message>
+        <source>読み込めない画像です (%1)</source>
+        <translation>not an image Kelmora can read (%1)</translation>
+    </message>
+    <message>
+        <source>画像を展開できません (%1)</source>
+        <translation>the image cannot be decoded (%1)</translation>
+    </message>
+    <message>
+        <source>画像が %1 × %2 ピクセルしかありません</source>
+        <translation>the image is %1 x %2 pixels</translation>
+    </message>
+    <message>
+        <source>%1 × %2 ピクセルの画像は大きすぎます</source>
+        <translation>an image of %1 x %2 pixels is too large</translation>
+    </message>
+    <message>
+        <source>%1 × %2 マスの盤面は大きすぎます</source>
+        <translation>a grid of %1 x %2 cells is too large</translation>
+    </message>
+    <message>
+        <source>%1 × %2 ピクセルの画像は %3 ピクセル角のブロックに分けられません</source>
+        <translation>the image of %1 x %2 pixels does not divide into blocks of %3</translation>
+    </message>
+    <message>
+        <source>マス (%1, %2) のブロックが一色ではありません</source>
+        <translation>the block of cell (%1, %2) is not of one colour</translation>
+    </message>
+    <message>
+        <source>画像に %1 色あります。使えるのは %2 色までです。色数を減らしてください</source>
+        <translation>the image has %1 colours; at most %2 are allowed; reduce the number of colours</translation>
+    </message>
+    <message>
+        <source>画像に %1 色を超える色があります。使えるのは %2 色までです。色数を減らしてください</source>
+        <translation>the image has more than %1 colours; at most %2 are allowed; reduce the number of colours</translation>
+    </message>
+    <message>
+        <source>絵に未確定のマスが %1 個あります。解いてから書き出すか、問題として書き出してください</source>
+        <translation>the picture has %1 undecided cells; solve the puzzle or export it as a puzzle sheet</translation>
+    </message>
+    <message>
+        <source>ケルモラにマスがありません</source>
+        <translation>the puzzle has no cells</translation>
+    </message>
+    <message>
+        <source>%1、%2 行 %3 桁目: %4</source>
+        <translation>%1, line %2, column %3: %4</translation>
+    </message>
+    <message>
+        <source>%1、%2 行目: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>盤面にマスがありません (%1 × %2)</source>
+        <translation>the grid has no cells (%1 x %2)</translation>
+    </message>
+    <message>
+        <source>%1 × %2 の大きさは %3 を超えています</source>
+        <translation>a size of %1 x %2 is over %3</translation>
+    </message>
+    <message>
+        <source>%1 × %2 マスの盤面は %3 マスを超えています</source>
+        <translation>a grid of %1 x %2 cells is larger than %3 cells</translation>
+    </message>
+    <message>
+        <source>色が %1 色を超えています</source>
+        <translation>more than %1 colours</translation>
+    </message>
+    <message>
+        <source>数字も完成図もありません</source>
+        <translation>the puzzle has neither clues nor a goal image</translation>
+    </message>
+    <message>
+        <source>%3 × %4 の盤面に列の数字が %1 行、行の数字が %2 行あります</source>
+        <translation>%1 column clue lines and %2 row clue lines for a grid of %3 x %4</translation>
+    </message>
+    <message>
+        <source>上から %1 行目: 数字 %2 は使えません</source>
+        <translation>row %1: a count of %2</translation>
+    </message>
+    <message>
+        <source>左から %1 列目: 数字 %2 は使えません</source>
+        <translation>column %1: a count of %2</translation>
+    </message>
+    <message>
+        <source>上から %1 行目: 知らない色の数字があります</source>
+        <translation>row %1: a clue of an unknown colour</translation>
+    </message>
+    <message>
+        <source>左から %1 列目: 知らない色の数字があります</source>
+        <translation>column %1: a clue of an unknown colour</translation>
+    </message>
+    <message>
+        <source>上から %1 行目: 数字には %2 マス要りますが、行は %3 マスです</source>
+        <translation>row %1: the clues need %2 cells but the line has %3</translation>
+    </message>
+    <message>
+        <source>左から %1 列目: 数字には %2 マス要りますが、列は %3 マスです</source>
+        <translation>column %1: the clues need %2 cells but the line has %3</translation>
+    </message>
+    <message>
+        <source>完成図が %2 マスでなく %1 マスあります</source>
+        <translation>the goal image has %1 cells, not %2</translation>
+    </message>
+    <message>
+        <source>完成図に未確定のマスがあります</source>
+        <translation>the goal image has undecided cells</translation>
+    </message>
+    <message>
+        <source>完成図に知らない色のマスがあります</source>
+        <translation>the goal image has a cell of an unknown colour</translation>
+    </message>
+    <message>
+        <source>「%1」は数字として読めません</source>
+        <translation>&quot;%1&quot; is not a %2</translation>
+    </message>
+    <message>
+        <source>数字 0 は使えません</source>
+        <translation>a count of 0</translation>
+    </message>
+    <message>
+        <source>数字 %1 は %2 を超えています</source>
+        <translation>a count of %1 is over %2</translation>
+    </message>
+    <message>
+        <source>数字が一列に収まる数を超えています</source>
+        <translation>more clues than a line can hold</translation>
+    </message>
+    <message>
+        <source>文書が &lt;puzzleset&gt; でなく &lt;%1&gt; です</source>
+        <translation>the document is a &lt;%1&gt;, not a &lt;puzzleset&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;puzzle&gt; がひとつもありません</source>
+        <translation>the set holds no &lt;puzzle&gt;</translation>
+    </message>
+    <message>
+        <source>種類「%1」のパズルには対応していません</source>
+        <translation>puzzles of type &quot;%1&quot; are not supported</translation>
+    </message>
+    <message>
+        <source>名前のない &lt;color&gt; があります</source>
+        <translation>a &lt;color&gt; without a name</translation>
+    </message>
+    <message>
+        <source>色「%1」が二度宣言されています</source>
+        <translation>colour &quot;%1&quot; is declared twice</translation>
+    </message>
+    <message>
+        <source>色「%1」の値「%2」が 3 桁か 6 桁の 16 進数ではありません</source>
+        <translation>colour &quot;%1&quot; has the value &quot;%2&quot;, not 3 or 6 hex digits</translation>
+    </message>
+    <message>
+        <source>色「%1」の char が 1 文字ではありません</source>
+        <translation>colour &quot;%1&quot; has a char of more than one character</translation>
+    </message>
+    <message>
+        <source>背景色の名前「%1」を知りません</source>
+        <translation>unknown background colour name &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>色の名前「%1」を知りません</source>
+        <translation>unknown colour name &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>背景色「%1」の数字があります</source>
+        <translation>a clue in the background colour &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>種類「%1」の数字には対応していません</source>
+        <translation>clues of type &quot;%1&quot; are not supported</translation>
+    </message>
+    <message>
+        <source>%1 の数字が二組あります</source>
+        <translation>a second set of %1 clues</translation>
+    </message>
+    <message>
+        <source>列か行の数字がありません</source>
+        <translation>clues for columns or rows are missing</translation>
+    </message>
+    <message>
+        <source>行か列が %1 本を超えています</source>
+        <translation>more than %1 lines</translation>
+    </message>
+    <message>
+        <source>数字「%1」が数として読めません</source>
+        <translation>the count &quot;%1&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>完成図の %1 行目が %3 マスでなく %2 マスあります</source>
+        <translation>goal image row %1 has %2 cells, not %3</translation>
+    </message>
+    <message>
+        <source>完成図の行の外に &apos;%1&apos; があります</source>
+        <translation>unexpected &apos;%1&apos; outside a goal image row</translation>
+    </message>
+    <message>
+        <source>完成図が %1 マスを超えています</source>
+        <translation>the goal image has more than %1 cells</translation>
+    </message>
+    <message>
+        <source>完成図が行の途中で終わっています</source>
+        <translation>the goal image ends inside a row</translation>
+    </message>
+    <message>
+        <source>完成図に、どの色の char でもない &apos;%1&apos; があります</source>
+        <translation>the goal image uses &apos;%1&apos;, the char of no colour</translation>
+    </message>
+    <message>
+        <source>完成図の &apos;[&apos; が閉じていません</source>
+        <translation>a &apos;[&apos; in the goal image is never closed</translation>
+    </message>
+    <message>
+        <source>%1 番目のパズルはありません。%2 問しかありません</source>
+        <translation>there is no puzzle %1; the set holds %2</translation>
+    </message>
+    <message>
+        <source>%1 の「%2」が数として読めません</source>
+        <translation>%1 &quot;%2&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>「%1」がありません</source>
+        <translation>&quot;%1&quot; is missing</translation>
+    </message>
+    <message>
+        <source>「rows」と「columns」も「goal」もありません</source>
+        <translation>the file has neither &quot;rows&quot; and &quot;columns&quot; nor a &quot;goal&quot;</translation>
+    </message>
+    <message>
+        <source>「%1」が「width」と「height」より前にあります</source>
+        <translation>&quot;%1&quot; comes before &quot;width&quot; and &quot;height&quot;</translation>
+    </message>
+    <message>
+        <source>色の行が「color C #RRGGBB」の形ではありません</source>
+        <translation>a colour line is not &quot;color C #RRGGBB&quot;</translation>
+    </message>
+    <message>
+        <source>色「%1」を知りません</source>
+        <translation>unknown colour &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;0&apos; は空白のマスを表すので色にできません</source>
+        <translation>&apos;0&apos; stands for blank cells and cannot be a colour</translation>
+    </message>
+    <message>
+        <source>色 &apos;%1&apos; が二度宣言されています</source>
+        <translation>colour &apos;%1&apos; is declared twice</translation>
+    </message>
+    <message>
+        <source>「%1」の後に %2 行ありません</source>
+        <translation>&quot;%1&quot; is followed by fewer than %2 lines</translation>
+    </message>
+    <message>
+        <source>goal が %1 マスを超えています</source>
+        <translation>the goal has more than %1 cells</translation>
+    </message>
+    <message>
+        <source>goal が %2 マスでなく %1 マスあります</source>
+        <translation>the goal has %1 cells, not %2</translation>
+    </message>
+    <message>
+        <source>&apos;:&apos; で始まる行がなく、数字がありません</source>
+        <translation>no line starts with &apos;:&apos;, so the file holds no clues</translation>
+    </message>
+    <message>
+        <source>トリドラーには対応していません</source>
+        <translation>triddlers are not supported</translation>
+    </message>
+    <message>
+        <source>知らない種類の節「%1」があります</source>
+        <translation>a section &quot;%1&quot; of an unknown kind</translation>
+    </message>
+    <message>
+        <source>色の節が &apos;:&apos; の行で閉じていません</source>
+        <translation>the colour section is never closed by a &apos;:&apos; line</translation>
+    </message>
+    <message>
+        <source>行の数字の後に &apos;:&apos; の行と列の数字がありません</source>
+        <translation>the rows are never followed by a &apos;:&apos; line and the columns</translation>
+    </message>
+    <message>
+        <source>色の行が「inchar:outchar colour」の形ではありません</source>
+        <translation>a colour line is not &quot;inchar:outchar colour&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は色の名前にできません</source>
+        <translation>&apos;%1&apos; cannot name a colour</translation>
+    </message>
+    <message>
+        <source>三角の色 (「%1」) には対応していません</source>
+        <translation>triangle colours (&quot;%1&quot;) are not supported</translation>
+    </message>
+    <message>
+        <source>色のないブロックがありますが、既定の色 &apos;1&apos; が宣言されていません</source>
+        <translation>a block without a colour, but no default colour &apos;1&apos; is declared</translation>
+    </message>
+    <message>
+        <source>色 &apos;%1&apos; を知りません</source>
+        <translation>unknown colour &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 色はこの形式の色の文字 %2 個より多すぎます</source>
+        <translation>%1 colours are more than the format&apos;s %2 colour characters</translation>
+    </message>
+    <message>
+        <source>ファイルが %1 MiB を超えています</source>
+        <translation>the file is larger than %1 MiB</translation>
+    </message>
+    <message>
+        <source>%1: 拡張子から形式がわかりません</source>
+        <translation>%1: the extension names no known format</translation>
+    </message>
+    <message>
+        <source>%1 のファイルは読み込めません</source>
+        <translation>%1 files cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 のファイルは書き出せません</source>
+        <translation>%1 files cannot be written</translation>
+    </message>
+    <message>
+        <source>%1 はテキストの形式ではありません</source>
+        <translation>%1 is not a text format</translation>
+    </message>
+    <message>
+        <source>ケルモラが壊れているので書き出せません</source>
+        <translation>the puzzle is damaged and cannot be written</translation>
     </message>
 </context>
 <context>

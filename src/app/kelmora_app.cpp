@@ -10,6 +10,7 @@
 #include "app/main_frame.h"
 #include "app/recent_file_list.h"
 #include "document/autosave.h"
+#include "dialogs/picture_import_dlg.h"
 #include "document/kelmora_doc.h"
 #include "document/puzzle_import.h"
 #include "ui/app_settings.h"
@@ -26,7 +27,7 @@ CKelmoraApp *g_pInstance = nullptr;
 } // namespace
 
 CKelmoraApp::CKelmoraApp(QObject *parent)
-    : CKelmoraApp(std::make_unique<CQtUserPrompts>(), parent)
+    : CKelmoraApp(std::make_unique<CQtUserPrompts>(RunPictureImportDlg), parent)
 {
 }
 

@@ -10,8 +10,8 @@
 namespace {
 
 constexpr const char *CONVERT_SYNOPSIS
-    = "convert [--from FORMAT] [--to FORMAT] [--index N] [--block N] [--snap] [--max-colours N] "
-      "[--picture] IN OUT";
+    = "convert [--from FORMAT] [--to FORMAT] [--index N] [--block N] [--width N] [--height N] "
+      "[--colours N] [--background B] [--snap] [--max-colours N] [--picture] IN OUT";
 
 struct ConvertOptions
 {
@@ -32,10 +32,10 @@ bool ParseNumber(const char *text, int low, int high, int &out)
     return true;
 }
 
-bool ParseFormat(const char *text, std::optional<FileFormat> &out)
+bool ParseFormat(const char *text, std::optional<FileFormat> &out, bool (*usable)(FileFormat))
 {
     out = FormatFromName(text);
-    return out.has_value();
+    return out.has_value() && usable(*out);
 }
 
 bool ParseOptions(int argc, char **argv, ConvertOptions &options)
@@ -44,10 +44,10 @@ bool ParseOptions(int argc, char **argv, ConvertOptions &options)
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         if (arg == "--from" && hasValue) {
-            if (!ParseFormat(argv[++i], options.read.format))
+            if (!ParseFormat(argv[++i], options.read.format, CanRead))
                 return false;
         } else if (arg == "--to" && hasValue) {
-            if (!ParseFormat(argv[++i], options.write.format))
+            if (!ParseFormat(argv[++i], options.write.format, CanWrite))
                 return false;
         } else if (arg == "--index" && hasValue) {
             if (!ParseNumber(argv[++i], 1, 1'000'000, options.read.index))
@@ -58,6 +58,18 @@ bool ParseOptions(int argc, char **argv, ConvertOptions &options)
             if (!ParseNumber(argv[++i], 1, 1024, block))
                 return false;
             options.read.image.block = options.write.image.block = block;
+        } else if (arg == "--width" && hasValue) {
+            if (!ParseNumber(argv[++i], 1, EXCHANGE_SIDE_MAX, options.read.image.width))
+                return false;
+        } else if (arg == "--height" && hasValue) {
+            if (!ParseNumber(argv[++i], 1, EXCHANGE_SIDE_MAX, options.read.image.height))
+                return false;
+        } else if ((arg == "--colours" || arg == "--colors") && hasValue) {
+            if (!ParseNumber(argv[++i], 1, IMAGE_COLORS_MAX, options.read.image.colors))
+                return false;
+        } else if (arg == "--background" && hasValue) {
+            if (!ParseImageBackground(argv[++i], options.read.image.background))
+                return false;
         } else if ((arg == "--max-colours" || arg == "--max-colors") && hasValue) {
             if (!ParseNumber(argv[++i], 1, EXCHANGE_COLORS_MAX, options.read.image.maxColors))
                 return false;

@@ -71,3 +71,25 @@ inline constexpr char STR_SCALE_MAX[] = "255";
 inline constexpr char STR_RED_LABEL[] = QT_TRANSLATE_NOOP("Dialogs", "赤(&R):");
 inline constexpr char STR_GREEN_LABEL[] = QT_TRANSLATE_NOOP("Dialogs", "緑(&G):");
 inline constexpr char STR_BLUE_LABEL[] = QT_TRANSLATE_NOOP("Dialogs", "青(&B):");
+
+// Picture import.
+inline constexpr char STR_PICTURE_IMPORT_CAPTION[]
+    = QT_TRANSLATE_NOOP("Dialogs", "画像取り込みだいあろぐ");
+inline constexpr char STR_PICTURE_SOURCE[] = QT_TRANSLATE_NOOP("Dialogs", "元の画像");
+inline constexpr char STR_PICTURE_RESULT[] = QT_TRANSLATE_NOOP("Dialogs", "できあがり");
+inline constexpr char STR_PICTURE_WIDTH[] = QT_TRANSLATE_NOOP("Dialogs", "横のマス数(&W):");
+inline constexpr char STR_PICTURE_COLORS[] = QT_TRANSLATE_NOOP("Dialogs", "色数(&N):");
+inline constexpr char STR_PICTURE_SNAP[]
+    = QT_TRANSLATE_NOOP("Dialogs", "パレットの色に合わせる(&P)");
+inline constexpr char STR_PICTURE_BACKGROUND[] = QT_TRANSLATE_NOOP("Dialogs", "背景(&B):");
+inline constexpr char STR_BACKGROUND_AUTO[] = QT_TRANSLATE_NOOP("Dialogs", "自動");
+inline constexpr char STR_BACKGROUND_TRANSPARENT[] = QT_TRANSLATE_NOOP("Dialogs", "透明な部分");
+inline constexpr char STR_BACKGROUND_CORNER[] = QT_TRANSLATE_NOOP("Dialogs", "四隅の色");
+inline constexpr char STR_BACKGROUND_COLOR[] = QT_TRANSLATE_NOOP("Dialogs", "指定した色");
+inline constexpr char STR_BACKGROUND_THRESHOLD[]
+    = QT_TRANSLATE_NOOP("Dialogs", "明るさで白黒にする");
+inline constexpr char STR_BACKGROUND_COLOR_LABEL[] = QT_TRANSLATE_NOOP("Dialogs", "背景の色(&K):");
+inline constexpr char STR_THRESHOLD_LABEL[] = QT_TRANSLATE_NOOP("Dialogs", "しきい値(&T):");
+inline constexpr char STR_PICTURE_SUMMARY[] = QT_TRANSLATE_NOOP("Dialogs", "%1 × %2 マス、%3 色");
+inline constexpr char STR_PICTURE_FAILED[]
+    = QT_TRANSLATE_NOOP("Dialogs", "この設定では取り込めません：%1");

@@ -3,11 +3,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <exception>
 
 #include "document/kelmora_doc.h"
+#include "exchange/exchange_error.h"
 #include "exchange/puzzle_exchange.h"
+#include "imaging/image_import.h"
 #include "imaging/imaging_entry.h"
+#include "imaging/picture_conversion.h"
+#include "ui/exchange_message_text.h"
 
 namespace {
 
@@ -35,6 +40,32 @@ QStringList ChoiceItems(const std::vector<XmlPuzzleEntry> &entries)
         items.append(
             QStringLiteral("%1: %2").arg(i + 1).arg(QString::fromStdString(entries[i].title)));
     return items;
+}
+
+// A picture comes in through the picture dialog: its size, colours and background are the
+// user's to choose before anything changes.
+ImportOutcome ImportPicture(CKelmoraDoc &doc, const QString &path, FileFormat format)
+{
+    Puzzle puzzle;
+    try {
+        const std::string title = FormatTitle(format);
+        QImage picture;
+        ExchangeMessage error;
+        if (!DecodePicture(ReadFileBytes(QFile::encodeName(path).toStdString()), picture, error))
+            throw ExchangeError(title, 0, 0, error);
+        ImageReadOptions options;
+        if (!doc.Prompts().PictureOptions(doc.DialogParent(), picture, options))
+            return ImportOutcome::Cancelled;
+        if (!ConvertPicture(PixelsOf(picture), options, puzzle, error))
+            throw ExchangeError(title, 0, 0, error);
+    } catch (const ExchangeError &e) {
+        ReportFailure(doc, path, ExchangeErrorText(e));
+        return ImportOutcome::Failed;
+    }
+    if (!doc.SaveModified())
+        return ImportOutcome::Cancelled;
+    doc.TakeImportedPuzzle(std::move(puzzle));
+    return ImportOutcome::Imported;
 }
 
 } // namespace
@@ -70,6 +101,8 @@ ImportOutcome ImportPuzzleFile(
         const std::string local = QFile::encodeName(path).toStdString();
         PuzzleReadOptions options;
         options.format = ResolveFormat(local, format);
+        if (NeedsImaging(*options.format))
+            return ImportPicture(doc, path, *options.format);
         const std::vector<XmlPuzzleEntry> entries = ListPuzzles(local, options.format);
         if (entries.size() > 1) {
             const int chosen = doc.Prompts().PuzzleChoice(doc.DialogParent(), ChoiceItems(entries));
@@ -78,6 +111,9 @@ ImportOutcome ImportPuzzleFile(
             options.index = chosen;
         }
         imported = ImportPuzzle(local, options, LinkedImaging);
+    } catch (const ExchangeError &e) {
+        ReportFailure(doc, path, ExchangeErrorText(e));
+        return ImportOutcome::Failed;
     } catch (const std::exception &e) {
         ReportFailure(doc, path, QString::fromUtf8(e.what()));
         return ImportOutcome::Failed;

@@ -22,17 +22,16 @@ SourceClues ReadClueLine(std::string_view text, SourcePosition at, const PuzzleD
         const std::optional<long long> length
             = ParseDecimal(token.substr(0, digits), 1'000'000'000);
         if (!length || token.size() > digits + 1)
-            draft.Fail(at, "\"" + std::string(token) + "\" is not a " + std::string(clueWord));
+            draft.Fail(at, MessageId::NotAClue, { std::string(token), std::string(clueWord) });
         if (*length == 0)
-            draft.Fail(at, "a count of 0");
+            draft.Fail(at, MessageId::CountZero);
         if (*length > EXCHANGE_SIDE_MAX)
-            draft.Fail(at,
-                "a count of " + std::to_string(*length) + " is over "
-                    + std::to_string(EXCHANGE_SIDE_MAX));
+            draft.Fail(at, MessageId::CountOver,
+                { std::to_string(*length), std::to_string(EXCHANGE_SIDE_MAX) });
         const char symbol = token.size() > digits ? token[digits] : '1';
         line.clues.push_back(Clue { static_cast<std::int32_t>(*length), colorIndex(symbol, at) });
         if (line.clues.size() > static_cast<std::size_t>(EXCHANGE_SIDE_MAX))
-            draft.Fail(at, "more clues than a line can hold");
+            draft.Fail(at, MessageId::TooManyClues);
     }
     return line;
 }

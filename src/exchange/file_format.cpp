@@ -22,6 +22,7 @@ constexpr FormatInfo kFormats[] = {
     { FileFormat::Png, "PNG", "png", true, true, true },
     { FileFormat::Gif, "GIF", "gif", true, false, true },
     { FileFormat::Bmp, "BMP", "bmp", true, true, true },
+    { FileFormat::Jpeg, "JPEG", "jpg jpeg", true, false, true },
     { FileFormat::Svg, "SVG", "svg", false, true, false },
     { FileFormat::Pdf, "PDF", "pdf", false, true, true },
 };

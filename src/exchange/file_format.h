@@ -14,6 +14,7 @@ enum class FileFormat {
     Png,
     Gif,
     Bmp,
+    Jpeg, // read only: its colours blur, so it never carries a puzzle out
     Svg,
     Pdf,
 };

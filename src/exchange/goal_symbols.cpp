@@ -7,8 +7,8 @@ std::string_view ColorSymbols(
 {
     const std::string_view pool = colorCount == 1 ? single : SYMBOL_POOL;
     if (colorCount > pool.size())
-        throw ExchangeError(std::string(formatTitle) + ": " + std::to_string(colorCount)
-            + " colours are more than the format's " + std::to_string(pool.size())
-            + " colour characters");
+        throw ExchangeError(formatTitle, 0, 0,
+            { MessageId::TooManyForSymbols,
+                { std::to_string(colorCount), std::to_string(pool.size()) } });
     return pool;
 }

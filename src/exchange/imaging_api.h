@@ -5,17 +5,44 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "exchange/exchange_message.h"
 #include "exchange/exchange_puzzle.h"
 #include "exchange/file_format.h"
 
+// Which cells of a picture become blank. Transparent pixels always do.
+enum class BackgroundKind {
+    Auto, // transparent pixels when the picture has any, else the colour of the corners
+    Transparent, // transparent pixels only
+    Corner, // the colour at three or four corners, else white or a colour close to it, if any
+    Color, // the picture's colour nearest `color`
+    Threshold, // black and white: cells at least `lightness` light are blank, the rest black
+};
+
+struct ImageBackground
+{
+    BackgroundKind kind = BackgroundKind::Auto;
+    ColorRef color = 0;
+    int lightness = 50; // OKLab lightness, 0..100
+};
+
+constexpr int IMAGE_COLORS_MAX = 32;
+
 struct ImageReadOptions
 {
-    int block = 0; // pixels per cell side; 0: one pixel a cell
+    int block = 0; // pixels per cell side, uniform blocks required; 0: found by itself
+    int width = 0; // cells across; 0: the picture's own
+    int height = 0; // cells down; 0: from the width and the aspect ratio
+    int colors = 0; // reduce to at most this many colours (1..32); 0: keep them all
     bool snap = false; // move every colour to the nearest palette colour
-    int maxColors = 32;
+    int maxColors = IMAGE_COLORS_MAX; // refuse more colours than this when `colors` is 0
+    ImageBackground background;
 };
+
+// Reads "auto", "transparent", "corner", "#RRGGBB" or "threshold:L" (L from 0 to 100).
+bool ParseImageBackground(std::string_view text, ImageBackground &out);
 
 struct ImageWriteOptions
 {
@@ -26,15 +53,16 @@ struct ImageWriteOptions
 struct ImagingApi
 {
     int version;
-    // Decodes PNG, GIF or BMP bytes into a puzzle. On failure returns false with the message.
+    // Decodes PNG, GIF, BMP or JPEG bytes into a puzzle. On failure returns false with the
+    // message.
     bool (*readImage)(const std::vector<std::uint8_t> &bytes, const ImageReadOptions &options,
-        ExchangePuzzle &out, std::string &error);
+        ExchangePuzzle &out, ExchangeMessage &error);
     // Encodes the puzzle as PNG, BMP or PDF. On failure returns false with the message.
     bool (*writeImage)(FileFormat format, const ExchangePuzzle &puzzle,
-        const ImageWriteOptions &options, std::vector<std::uint8_t> &out, std::string &error);
+        const ImageWriteOptions &options, std::vector<std::uint8_t> &out, ExchangeMessage &error);
 };
 
-constexpr int IMAGING_API_VERSION = 1;
+constexpr int IMAGING_API_VERSION = 2;
 // The module's one exported symbol: `extern "C" const ImagingApi *KelmoraImagingApi()`.
 constexpr const char *IMAGING_API_SYMBOL = "KelmoraImagingApi";
 

@@ -56,9 +56,8 @@ public:
             if (key == "width" || key == "height") {
                 const std::optional<long long> value = ParseDecimal(ValueOf(line), 1'000'000'000);
                 if (!value)
-                    m_draft.Fail(at,
-                        std::string(key) + " \"" + std::string(ValueOf(line))
-                            + "\" is not a number");
+                    m_draft.Fail(at, MessageId::NonNotNumber,
+                        { std::string(key), std::string(ValueOf(line)) });
                 (key == "width" ? m_draft.width : m_draft.height) = *value;
                 (key == "width" ? m_widthAt : m_heightAt) = at;
             } else if (key == "title") {
@@ -73,10 +72,10 @@ public:
             }
         }
         if (!rows != !columns)
-            m_draft.Fail({ (rows ? rows : columns)->number, 0 },
-                std::string("\"") + (rows ? "columns" : "rows") + "\" is missing");
+            m_draft.Fail({ (rows ? rows : columns)->number, 0 }, MessageId::NonMissing,
+                { rows ? "columns" : "rows" });
         if (!rows && !goal)
-            m_draft.Fail({}, "the file has neither \"rows\" and \"columns\" nor a \"goal\"");
+            m_draft.Fail({}, MessageId::NonNothing);
         if (rows) {
             m_draft.hasClues = true;
             m_draft.rows = ReadClues(*rows, m_draft.height);
@@ -92,7 +91,7 @@ private:
     void RequireSize(SourcePosition at, std::string_view key)
     {
         if (m_draft.width == 0 || m_draft.height == 0)
-            m_draft.Fail(at, "\"" + std::string(key) + "\" comes before \"width\" and \"height\"");
+            m_draft.Fail(at, MessageId::NonBeforeSize, { std::string(key) });
         // A size out of bounds is the fault of the line that gave it.
         const bool widthBad = m_draft.width > EXCHANGE_SIDE_MAX
             || (m_draft.height <= EXCHANGE_SIDE_MAX && m_widthAt.line > m_heightAt.line);
@@ -105,18 +104,18 @@ private:
         const std::string_view value = ValueOf(line);
         const std::size_t space = value.find_first_of(" \t");
         if (space != 1)
-            m_draft.Fail(at, "a colour line is not \"color C #RRGGBB\"");
+            m_draft.Fail(at, MessageId::NonColorLine);
         const std::string_view colorText = TrimSpaces(value.substr(space));
         std::optional<ColorRef> rgb = ParseHexColor(colorText);
         if (!rgb && (colorText.empty() || colorText.front() != '#'))
             rgb = ColorFromName(colorText);
         if (!rgb)
-            m_draft.Fail(at, "unknown colour \"" + std::string(colorText) + "\"");
+            m_draft.Fail(at, MessageId::UnknownColor, { std::string(colorText) });
         const char symbol = value[0];
         if (symbol == '0')
-            m_draft.Fail(at, "'0' stands for blank cells and cannot be a colour");
+            m_draft.Fail(at, MessageId::NonZeroColor);
         if (!m_declared.emplace(symbol, *rgb).second)
-            m_draft.Fail(at, std::string("colour '") + symbol + "' is declared twice");
+            m_draft.Fail(at, MessageId::ColorCharTwice, { std::string(1, symbol) });
         SymbolIndex(symbol);
     }
 
@@ -126,7 +125,7 @@ private:
         if (added) {
             m_order.push_back(symbol);
             if (m_order.size() > static_cast<std::size_t>(EXCHANGE_COLORS_MAX))
-                m_draft.Fail({}, "more than " + std::to_string(EXCHANGE_COLORS_MAX) + " colours");
+                m_draft.Fail({}, MessageId::ColorsOver, { std::to_string(EXCHANGE_COLORS_MAX) });
         }
         return it->second;
     }
@@ -135,9 +134,8 @@ private:
     {
         const std::size_t first = static_cast<std::size_t>(&header - m_lines.data()) + 1;
         if (first + static_cast<std::size_t>(count) > m_lines.size())
-            m_draft.Fail({ header.number, 0 },
-                "\"" + std::string(TrimSpaces(header.text)) + "\" is followed by fewer than "
-                    + std::to_string(count) + " lines");
+            m_draft.Fail({ header.number, 0 }, MessageId::NonFewerLines,
+                { std::string(TrimSpaces(header.text)), std::to_string(count) });
         std::vector<SourceClues> lines;
         for (std::size_t i = first; i < first + static_cast<std::size_t>(count); ++i) {
             std::string_view text = TrimSpaces(m_lines[i].text);
@@ -166,8 +164,8 @@ private:
                 if (c == ' ' || c == '\t')
                     continue;
                 if (static_cast<long long>(m_draft.goal.size()) == cells)
-                    m_draft.Fail(m_draft.goalAt,
-                        "the goal has more than " + std::to_string(cells) + " cells");
+                    m_draft.Fail(
+                        m_draft.goalAt, MessageId::NonGoalTooLarge, { std::to_string(cells) });
                 m_draft.goal.push_back(
                     static_cast<std::int16_t>(c == '0' ? CELL_BLANK : SymbolIndex(c)));
             }
@@ -180,9 +178,8 @@ private:
     void FinishGoal(long long cells)
     {
         if (static_cast<long long>(m_draft.goal.size()) != cells)
-            m_draft.Fail(m_draft.goalAt,
-                "the goal has " + std::to_string(m_draft.goal.size()) + " cells, not "
-                    + std::to_string(cells));
+            m_draft.Fail(m_draft.goalAt, MessageId::NonGoalCount,
+                { std::to_string(m_draft.goal.size()), std::to_string(cells) });
     }
 
     // Declared colours keep their values; a character used without a declaration is black when

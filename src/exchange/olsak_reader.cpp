@@ -33,18 +33,18 @@ public:
         while (i < m_lines.size() && !StartsWith(m_lines[i], '#') && !StartsWith(m_lines[i], ':'))
             ++i;
         if (i == m_lines.size())
-            m_draft.Fail({}, "no line starts with ':', so the file holds no clues");
+            m_draft.Fail({}, MessageId::OlsakNoClues);
         if (StartsWith(m_lines[i], '#')) {
             const char kind = m_lines[i].text.size() > 1 ? m_lines[i].text[1] : ' ';
             if (kind == 't' || kind == 'T')
-                m_draft.Fail({ m_lines[i].number, 1 }, "triddlers are not supported");
+                m_draft.Fail({ m_lines[i].number, 1 }, MessageId::OlsakTriddler);
             if (kind != 'd' && kind != 'D')
-                m_draft.Fail({ m_lines[i].number, 1 },
-                    "a section \"" + std::string(m_lines[i].text) + "\" of an unknown kind");
+                m_draft.Fail({ m_lines[i].number, 1 }, MessageId::OlsakSection,
+                    { std::string(m_lines[i].text) });
             for (++i; i < m_lines.size() && !StartsWith(m_lines[i], ':'); ++i)
                 ReadColor(m_lines[i]);
             if (i == m_lines.size())
-                m_draft.Fail({}, "the colour section is never closed by a ':' line");
+                m_draft.Fail({}, MessageId::OlsakColorsOpen);
         } else {
             // Without a colour section the blocks are black.
             m_colors['1'] = { MakeColorRef(0, 0, 0), "black" };
@@ -54,7 +54,7 @@ public:
         while (i < m_lines.size() && !StartsWith(m_lines[i], ':'))
             ++i;
         if (i == m_lines.size())
-            m_draft.Fail({}, "the rows are never followed by a ':' line and the columns");
+            m_draft.Fail({}, MessageId::OlsakNoColumns);
         const std::size_t rowsEnd = i;
         const std::size_t columnsStart = ++i;
         while (i < m_lines.size() && !StartsWith(m_lines[i], ':'))
@@ -91,14 +91,14 @@ private:
         if (rest.empty())
             return;
         if (rest.size() < 3 || rest[1] != ':')
-            m_draft.Fail(at, "a colour line is not \"inchar:outchar colour\"");
+            m_draft.Fail(at, MessageId::OlsakColorLine);
         const char inchar = rest[0];
         if ((inchar >= '2' && inchar <= '9') || inchar == ',')
-            m_draft.Fail(at, std::string("'") + inchar + "' cannot name a colour");
+            m_draft.Fail(at, MessageId::OlsakCharNoColor, { std::string(1, inchar) });
         rest = TrimSpaces(rest.substr(3));
         const std::string_view word = rest.substr(0, rest.find_first_of(" \t"));
         if (word.find_first_of("/\\") != std::string_view::npos)
-            m_draft.Fail(at, "triangle colours (\"" + std::string(word) + "\") are not supported");
+            m_draft.Fail(at, MessageId::OlsakTriangle, { std::string(word) });
         std::optional<ColorRef> rgb;
         if (!word.empty() && word.front() == '#') {
             if (word.size() == 7)
@@ -107,9 +107,9 @@ private:
             rgb = ColorFromName(word);
         }
         if (!rgb)
-            m_draft.Fail(at, "unknown colour \"" + std::string(word) + "\"");
+            m_draft.Fail(at, MessageId::UnknownColor, { std::string(word) });
         if (m_colors.count(inchar))
-            m_draft.Fail(at, std::string("colour '") + inchar + "' is declared twice");
+            m_draft.Fail(at, MessageId::ColorCharTwice, { std::string(1, inchar) });
         // A colour word is its name; a hex value leaves the colour unnamed.
         m_colors[inchar] = { *rgb, word.front() == '#' ? std::string() : std::string(word) };
         if (inchar != '0')
@@ -121,8 +121,8 @@ private:
         const auto found = m_colors.find(inchar);
         if (found == m_colors.end() || inchar == '0') {
             if (inchar == '1')
-                m_draft.Fail(at, "a block without a colour, but no default colour '1' is declared");
-            m_draft.Fail(at, std::string("unknown colour '") + inchar + "'");
+                m_draft.Fail(at, MessageId::OlsakNoDefault);
+            m_draft.Fail(at, MessageId::UnknownColorChar, { std::string(1, inchar) });
         }
         if (found->second.index < 0) {
             // Puzzle colours in declaration order: number them all on first use.

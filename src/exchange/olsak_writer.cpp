@@ -14,8 +14,12 @@ std::string WriteOlsakPuzzle(const ExchangePuzzle &source)
             out += c == '\n' || c == '#' || c == ':' ? ' ' : c;
         out += "\n\n";
     }
-    out += "#d\n   0:.  #FFFFFF  blank\n";
-    for (std::size_t k = 0; k < p.colors.size(); ++k) {
+    // Black and white goes without a colour section, as the format's own examples do: readers
+    // that know no colours take blocks for black.
+    const bool blackAndWhite = p.colors.size() == 1 && p.colors[0] == MakeColorRef(0, 0, 0);
+    if (!blackAndWhite)
+        out += "#d\n   0:.  #FFFFFF  blank\n";
+    for (std::size_t k = 0; k < p.colors.size() && !blackAndWhite; ++k) {
         const char symbol = pool[k];
         // A name X11 knows by exactly this value is written as the colour word itself.
         const std::optional<ColorRef> named = ColorFromName(names[k]);

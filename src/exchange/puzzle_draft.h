@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/exchange_message.h"
 #include "exchange/exchange_puzzle.h"
 
 // Where something stands in the source text (1-based; 0 when unknown).
@@ -44,7 +45,8 @@ struct PuzzleDraft
     std::vector<std::string> colorNames;
     std::string title;
 
-    [[noreturn]] void Fail(SourcePosition at, const std::string &message) const;
+    [[noreturn]] void Fail(
+        SourcePosition at, MessageId id, std::vector<std::string> args = {}) const;
     // Refuses a width or height outside 1..65535 and a grid beyond the cell limit. Readers call
     // it before they allocate anything of the grid's size.
     void CheckSize(SourcePosition at) const;

@@ -25,7 +25,9 @@ FilePtr OpenForReading(const std::string &path)
     return file;
 }
 
-std::vector<std::uint8_t> ReadBounded(const std::string &path)
+} // namespace
+
+std::vector<std::uint8_t> ReadFileBytes(const std::string &path)
 {
     const FilePtr file = OpenForReading(path);
     std::vector<std::uint8_t> bytes;
@@ -35,7 +37,7 @@ std::vector<std::uint8_t> ReadBounded(const std::string &path)
         bytes.insert(bytes.end(), chunk, chunk + got);
         if (bytes.size() > EXCHANGE_FILE_MAX)
             throw ExchangeError(
-                "the file is larger than " + std::to_string(EXCHANGE_FILE_MAX >> 20) + " MiB");
+                {}, 0, 0, { MessageId::FileTooLarge, { std::to_string(EXCHANGE_FILE_MAX >> 20) } });
         if (got < sizeof chunk)
             break;
     }
@@ -43,6 +45,8 @@ std::vector<std::uint8_t> ReadBounded(const std::string &path)
         throw ExchangeError(std::strerror(errno != 0 ? errno : EIO));
     return bytes;
 }
+
+namespace {
 
 // The program's own files stream through the record reader, as the window loads them.
 ExchangePuzzle ReadKmr(const std::string &path)
@@ -86,7 +90,7 @@ FileFormat ResolveFormat(const std::string &path, std::optional<FileFormat> give
         return *given;
     if (const std::optional<FileFormat> format = FormatFromPath(path))
         return *format;
-    throw ExchangeError(path + ": the extension names no known format");
+    throw ExchangeError({}, 0, 0, { MessageId::UnknownExtension, { path } });
 }
 
 ExchangePuzzle ImportPuzzle(
@@ -96,10 +100,10 @@ ExchangePuzzle ImportPuzzle(
     const FileFormat format
         = options.format.value_or(FormatFromPath(path).value_or(FileFormat::Kmr));
     if (!CanRead(format))
-        throw ExchangeError(std::string(FormatTitle(format)) + " files cannot be read");
+        throw ExchangeError({}, 0, 0, { MessageId::CannotRead, { FormatTitle(format) } });
     if (format == FileFormat::Kmr)
         return ReadKmr(path);
-    const std::vector<std::uint8_t> bytes = ReadBounded(path);
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
     switch (format) {
     case FileFormat::Xml:
         return ReadXmlPuzzle(AsText(bytes), options.index);
@@ -111,9 +115,9 @@ ExchangePuzzle ImportPuzzle(
         break;
     }
     ExchangePuzzle out;
-    std::string error;
+    ExchangeMessage error;
     if (!Imaging(imaging).readImage(bytes, options.image, out, error))
-        throw ExchangeError(std::string(FormatTitle(format)) + ": " + error);
+        throw ExchangeError(FormatTitle(format), 0, 0, std::move(error));
     return out;
 }
 
@@ -121,7 +125,7 @@ std::vector<XmlPuzzleEntry> ListPuzzles(const std::string &path, std::optional<F
 {
     if (format.value_or(FormatFromPath(path).value_or(FileFormat::Kmr)) != FileFormat::Xml)
         return { XmlPuzzleEntry { {}, "grid" } };
-    return ListXmlPuzzles(AsText(ReadBounded(path)));
+    return ListXmlPuzzles(AsText(ReadFileBytes(path)));
 }
 
 std::string FormatPuzzleText(FileFormat format, const ExchangePuzzle &puzzle)
@@ -136,7 +140,7 @@ std::string FormatPuzzleText(FileFormat format, const ExchangePuzzle &puzzle)
     case FileFormat::Svg:
         return WriteSvgPuzzle(puzzle.puzzle, false);
     default:
-        throw ExchangeError(std::string(FormatTitle(format)) + " is not a text format");
+        throw ExchangeError({}, 0, 0, { MessageId::NotTextFormat, { FormatTitle(format) } });
     }
 }
 
@@ -145,9 +149,9 @@ void ExportPuzzle(const std::string &path, const ExchangePuzzle &puzzle,
 {
     const FileFormat format = ResolveFormat(path, options.format);
     if (!CanWrite(format))
-        throw ExchangeError(std::string(FormatTitle(format)) + " files cannot be written");
+        throw ExchangeError({}, 0, 0, { MessageId::CannotWrite, { FormatTitle(format) } });
     if (!IsPuzzleConsistent(puzzle.puzzle))
-        throw ExchangeError("the puzzle is damaged and cannot be written");
+        throw ExchangeError({}, 0, 0, { MessageId::PuzzleDamaged, {} });
     std::vector<std::uint8_t> bytes;
     std::string text;
     if (format == FileFormat::Kmr) {
@@ -155,9 +159,9 @@ void ExportPuzzle(const std::string &path, const ExchangePuzzle &puzzle,
     } else if (format == FileFormat::Svg) {
         text = WriteSvgPuzzle(puzzle.puzzle, options.image.picture);
     } else if (NeedsImaging(format)) {
-        std::string error;
+        ExchangeMessage error;
         if (!Imaging(imaging).writeImage(format, puzzle, options.image, bytes, error))
-            throw ExchangeError(std::string(FormatTitle(format)) + ": " + error);
+            throw ExchangeError(FormatTitle(format), 0, 0, std::move(error));
     } else {
         text = FormatPuzzleText(format, puzzle);
     }

@@ -3,6 +3,7 @@
 // the caller names it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ struct PuzzleWriteOptions
 
 // Files larger than this are refused before they are read.
 constexpr std::size_t EXCHANGE_FILE_MAX = 64u << 20;
+
+// The bytes of a file of at most EXCHANGE_FILE_MAX bytes. Throws ExchangeError.
+std::vector<std::uint8_t> ReadFileBytes(const std::string &path);
 
 // The format of `path`, `given` when set; throws ExchangeError when the extension tells none.
 FileFormat ResolveFormat(const std::string &path, std::optional<FileFormat> given);

@@ -63,8 +63,8 @@ pugi::xml_node LoadSet(pugi::xml_document &doc, const XmlText &source)
     pugi::xml_node root = doc.document_element();
     if (std::strcmp(root.name(), "puzzleset") != 0 && std::strcmp(root.name(), "puzzle") != 0) {
         const SourcePosition at = source.At(root);
-        ThrowFormatError(XML_TITLE, at.line, at.column,
-            std::string("the document is a <") + root.name() + ">, not a <puzzleset>");
+        ThrowFormatError(
+            XML_TITLE, at.line, at.column, ExchangeMessage { MessageId::XmlRoot, { root.name() } });
     }
     return root;
 }
@@ -77,7 +77,7 @@ std::vector<pugi::xml_node> PuzzlesOf(const pugi::xml_node &root)
     for (const pugi::xml_node &child : root.children("puzzle"))
         puzzles.push_back(child);
     if (puzzles.empty())
-        ThrowFormatError(XML_TITLE, 0, 0, "the set holds no <puzzle>");
+        ThrowFormatError(XML_TITLE, 0, 0, ExchangeMessage { MessageId::XmlNoPuzzle, {} });
     return puzzles;
 }
 
@@ -103,7 +103,7 @@ public:
     {
         const std::string type = m_puzzle.attribute("type").as_string("grid");
         if (type != "grid")
-            Fail(m_puzzle, "puzzles of type \"" + type + "\" are not supported");
+            Fail(m_puzzle, MessageId::XmlPuzzleType, { type });
         m_draft.title = TrimSpaces(m_puzzle.child_value("title"));
         m_default = m_puzzle.attribute("defaultcolor").as_string("black");
         m_background = m_puzzle.attribute("backgroundcolor").as_string("white");
@@ -115,9 +115,10 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const pugi::xml_node &node, const std::string &message) const
+    [[noreturn]] void Fail(
+        const pugi::xml_node &node, MessageId id, std::vector<std::string> args = {}) const
     {
-        m_draft.Fail(m_source.At(node), message);
+        m_draft.Fail(m_source.At(node), id, std::move(args));
     }
 
     void ReadColors()
@@ -126,19 +127,17 @@ private:
             XmlColor color;
             color.name = node.attribute("name").as_string();
             if (color.name.empty())
-                Fail(node, "a <color> without a name");
+                Fail(node, MessageId::XmlColorNoName);
             if (m_colors.count(color.name))
-                Fail(node, "colour \"" + color.name + "\" is declared twice");
+                Fail(node, MessageId::ColorNameTwice, { color.name });
             const std::string_view value = TrimSpaces(node.child_value());
             const std::optional<ColorRef> rgb = ParseHexColor(value);
             if (!rgb)
-                Fail(node,
-                    "colour \"" + color.name + "\" has the value \"" + std::string(value)
-                        + "\", not 3 or 6 hex digits");
+                Fail(node, MessageId::XmlColorValue, { color.name, std::string(value) });
             color.rgb = *rgb;
             const std::string symbol = node.attribute("char").as_string();
             if (symbol.size() > 1)
-                Fail(node, "colour \"" + color.name + "\" has a char of more than one character");
+                Fail(node, MessageId::XmlColorChar, { color.name });
             color.symbol = symbol.empty() ? 0 : symbol[0];
             m_colors.emplace(color.name, color);
             m_order.push_back(color.name);
@@ -151,7 +150,7 @@ private:
             }
         }
         if (!m_colors.count(m_background))
-            Fail(m_puzzle, "unknown background colour name \"" + m_background + "\"");
+            Fail(m_puzzle, MessageId::XmlUnknownBackground, { m_background });
         // Every declared colour but the background is a puzzle colour, in declaration order.
         for (const std::string &name : m_order) {
             if (name != m_background)
@@ -172,9 +171,9 @@ private:
     {
         const auto found = m_colors.find(name);
         if (found == m_colors.end())
-            Fail(node, "unknown colour name \"" + name + "\"");
+            Fail(node, MessageId::UnknownColorName, { name });
         if (name == m_background)
-            Fail(node, "a clue in the background colour \"" + name + "\"");
+            Fail(node, MessageId::XmlClueInBackground, { name });
         if (found->second.index < 0)
             AddPuzzleColor(found->second);
         return found->second.index;
@@ -187,15 +186,15 @@ private:
             const std::string type = node.attribute("type").as_string();
             pugi::xml_node &slot = type == "columns" ? columns : rows;
             if (type != "columns" && type != "rows")
-                Fail(node, "clues of type \"" + type + "\" are not supported");
+                Fail(node, MessageId::XmlCluesType, { type });
             if (slot)
-                Fail(node, "a second set of " + type + " clues");
+                Fail(node, MessageId::XmlSecondClues, { type });
             slot = node;
         }
         if (!columns && !rows)
             return;
         if (!columns || !rows)
-            Fail(columns ? columns : rows, "clues for columns or rows are missing");
+            Fail(columns ? columns : rows, MessageId::XmlCluesMissing);
         m_draft.hasClues = true;
         m_draft.columns = ReadLines(columns);
         m_draft.rows = ReadLines(rows);
@@ -209,25 +208,24 @@ private:
         std::vector<SourceClues> lines;
         for (const pugi::xml_node &line : clues.children("line")) {
             if (lines.size() >= static_cast<std::size_t>(EXCHANGE_SIDE_MAX))
-                Fail(line, "more than " + std::to_string(EXCHANGE_SIDE_MAX) + " lines");
+                Fail(line, MessageId::XmlTooManyLines, { std::to_string(EXCHANGE_SIDE_MAX) });
             SourceClues source;
             source.at = m_source.At(line);
             for (const pugi::xml_node &count : line.children("count")) {
                 const std::string_view digits = TrimSpaces(count.child_value());
                 const std::optional<long long> length = ParseDecimal(digits, 1'000'000'000);
                 if (!length)
-                    Fail(count, "the count \"" + std::string(digits) + "\" is not a number");
+                    Fail(count, MessageId::XmlCountNotNumber, { std::string(digits) });
                 if (*length == 0)
-                    Fail(count, "a count of 0");
+                    Fail(count, MessageId::CountZero);
                 if (*length > EXCHANGE_SIDE_MAX)
-                    Fail(count,
-                        "a count of " + std::to_string(*length) + " is over "
-                            + std::to_string(EXCHANGE_SIDE_MAX));
+                    Fail(count, MessageId::CountOver,
+                        { std::to_string(*length), std::to_string(EXCHANGE_SIDE_MAX) });
                 const int color
                     = ColorIndex(count, count.attribute("color").as_string(m_default.c_str()));
                 source.clues.push_back(Clue { static_cast<std::int32_t>(*length), color });
                 if (source.clues.size() > static_cast<std::size_t>(EXCHANGE_SIDE_MAX))
-                    Fail(count, "more clues than a line can hold");
+                    Fail(count, MessageId::TooManyClues);
             }
             lines.push_back(std::move(source));
         }
@@ -265,10 +263,9 @@ private:
                     if (m_draft.height == 0)
                         rowWidth = cells;
                     else if (cells != rowWidth)
-                        Fail(image,
-                            "goal image row " + std::to_string(m_draft.height + 1) + " has "
-                                + std::to_string(cells) + " cells, not "
-                                + std::to_string(rowWidth));
+                        Fail(image, MessageId::XmlGoalRowWidth,
+                            { std::to_string(m_draft.height + 1), std::to_string(cells),
+                                std::to_string(rowWidth) });
                     ++m_draft.height;
                 }
                 inRow = !inRow;
@@ -276,19 +273,17 @@ private:
             }
             if (!inRow) {
                 if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-                    Fail(image, std::string("unexpected '") + c + "' outside a goal image row");
+                    Fail(image, MessageId::XmlGoalUnexpected, { std::string(1, c) });
                 continue;
             }
             if (c == ' ' || c == '\t')
                 continue;
             m_draft.goal.push_back(GoalCell(image, text, i, codes));
             if (m_draft.goal.size() > static_cast<std::size_t>(EXCHANGE_CELLS_MAX))
-                Fail(image,
-                    "the goal image has more than " + std::to_string(EXCHANGE_CELLS_MAX)
-                        + " cells");
+                Fail(image, MessageId::XmlGoalTooLarge, { std::to_string(EXCHANGE_CELLS_MAX) });
         }
         if (inRow)
-            Fail(image, "the goal image ends inside a row");
+            Fail(image, MessageId::XmlGoalEndsInRow);
         m_draft.width = static_cast<long long>(rowWidth);
         m_draft.CheckSize(m_draft.goalAt);
     }
@@ -301,14 +296,14 @@ private:
                 return CELL_UNDECIDED;
             const auto found = codes.find(c);
             if (found == codes.end())
-                Fail(image, std::string("the goal image uses '") + c + "', the char of no colour");
+                Fail(image, MessageId::XmlGoalNoColorChar, { std::string(1, c) });
             return found->second == m_background ? CELL_BLANK : ColorIndex(image, found->second);
         };
         if (text[i] != '[')
             return static_cast<std::int16_t>(codeOf(text[i]));
         const std::size_t close = text.find(']', i);
         if (close == std::string_view::npos)
-            Fail(image, "a '[' in the goal image is never closed");
+            Fail(image, MessageId::XmlGoalBracket);
         int code = CELL_UNDECIDED;
         if (close == i + 2)
             code = codeOf(text[i + 1]);
@@ -350,7 +345,7 @@ ExchangePuzzle ReadXmlPuzzle(std::string_view text, int index)
     const std::vector<pugi::xml_node> puzzles = PuzzlesOf(LoadSet(doc, source));
     if (index < 0 || static_cast<std::size_t>(index) >= puzzles.size())
         ThrowFormatError(XML_TITLE, 0, 0,
-            "there is no puzzle " + std::to_string(index + 1) + "; the set holds "
-                + std::to_string(puzzles.size()));
+            ExchangeMessage { MessageId::XmlNoSuchPuzzle,
+                { std::to_string(index + 1), std::to_string(puzzles.size()) } });
     return PuzzleReader(source, puzzles[static_cast<std::size_t>(index)]).Read();
 }

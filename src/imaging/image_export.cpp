@@ -5,9 +5,12 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 
 #include "exchange/print_layout.h"
+#include "imaging/bmp_alpha_writer.h"
 #include "imaging/gui_session.h"
+#include "imaging/image_import.h"
 #include "imaging/layout_painter.h"
 
 namespace {
@@ -23,39 +26,45 @@ std::vector<std::uint8_t> Bytes(const QByteArray &data)
     return std::vector<std::uint8_t>(data.begin(), data.end());
 }
 
-bool TooLarge(long long width, long long height, std::string &error)
+bool TooLarge(long long width, long long height, ExchangeMessage &error)
 {
     if (width * height <= IMAGE_PIXELS_MAX)
         return false;
-    error = "an image of " + std::to_string(width) + " x " + std::to_string(height)
-        + " pixels is too large";
+    error = { MessageId::ImageTooLarge, { std::to_string(width), std::to_string(height) } };
     return true;
 }
 
 bool Encode(
-    const QImage &image, FileFormat format, std::vector<std::uint8_t> &out, std::string &error)
+    const QImage &image, FileFormat format, std::vector<std::uint8_t> &out, ExchangeMessage &error)
 {
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format == FileFormat::Bmp ? "bmp" : "png");
     if (!writer.write(image)) {
-        error = writer.errorString().toStdString();
+        error = { MessageId::Text, { writer.errorString().toStdString() } };
         return false;
     }
     out = Bytes(data);
     return true;
 }
 
-// One pixel, or a block of pixels, a cell; blank and undecided cells white.
+// One pixel, or a block of pixels, a cell: blank cells transparent and every colour opaque, so
+// that a white colour comes back as a colour. A picture with undecided cells would say they
+// are blank, so it is refused.
 bool EncodePicture(FileFormat format, const Puzzle &p, int block, std::vector<std::uint8_t> &out,
-    std::string &error)
+    ExchangeMessage &error)
 {
+    const long long undecided = std::count(p.cells.begin(), p.cells.end(), CELL_UNDECIDED);
+    if (undecided > 0) {
+        error = { MessageId::PictureUndecided, { std::to_string(undecided) } };
+        return false;
+    }
     if (TooLarge(static_cast<long long>(p.width) * block, static_cast<long long>(p.height) * block,
             error))
         return false;
-    QImage image(p.width * block, p.height * block, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image(p.width * block, p.height * block, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
     for (int y = 0; y < p.height; ++y) {
         for (int x = 0; x < p.width; ++x) {
             const int code = p.Cell(x, y);
@@ -69,11 +78,15 @@ bool EncodePicture(FileFormat format, const Puzzle &p, int block, std::vector<st
             }
         }
     }
-    return Encode(image, format, out, error);
+    if (format != FileFormat::Bmp)
+        return Encode(image, format, out, error);
+    // Qt's BMP writer drops the alpha channel.
+    out = EncodeBmpWithAlpha(PixelsOf(image));
+    return true;
 }
 
 bool EncodePrinted(FileFormat format, const Puzzle &p, int block, std::vector<std::uint8_t> &out,
-    std::string &error)
+    ExchangeMessage &error)
 {
     const PrintLayout layout = LayoutPrintedPuzzle(p, block > 0 ? block : IMAGE_CELL);
     const long long width = static_cast<long long>(layout.width + 1.5);
@@ -93,7 +106,7 @@ bool EncodePrinted(FileFormat format, const Puzzle &p, int block, std::vector<st
 }
 
 // The printed puzzle at 3 mm a cell inside 10 mm margins, scaled down to fit the page.
-bool EncodePdf(const ExchangePuzzle &puzzle, std::vector<std::uint8_t> &out, std::string &error)
+bool EncodePdf(const ExchangePuzzle &puzzle, std::vector<std::uint8_t> &out, ExchangeMessage &error)
 {
     const PrintLayout layout = LayoutPrintedPuzzle(puzzle.puzzle, PDF_CELL_MM);
     QByteArray data;
@@ -116,7 +129,7 @@ bool EncodePdf(const ExchangePuzzle &puzzle, std::vector<std::uint8_t> &out, std
         const double scale = std::min(1.0, room);
         QPainter painter;
         if (!painter.begin(&writer)) {
-            error = "cannot start the PDF";
+            error = { MessageId::Text, { "cannot start the PDF" } };
             return false;
         }
         painter.setRenderHint(QPainter::Antialiasing);
@@ -145,11 +158,11 @@ bool EncodePdf(const ExchangePuzzle &puzzle, std::vector<std::uint8_t> &out, std
 } // namespace
 
 bool EncodeImage(FileFormat format, const ExchangePuzzle &puzzle, const ImageWriteOptions &options,
-    std::vector<std::uint8_t> &out, std::string &error)
+    std::vector<std::uint8_t> &out, ExchangeMessage &error)
 {
     EnsureGuiSession();
     if (puzzle.puzzle.IsEmpty()) {
-        error = "the puzzle has no cells";
+        error = { MessageId::PuzzleEmpty, {} };
         return false;
     }
     switch (format) {
@@ -161,7 +174,7 @@ bool EncodeImage(FileFormat format, const ExchangePuzzle &puzzle, const ImageWri
     case FileFormat::Pdf:
         return EncodePdf(puzzle, out, error);
     default:
-        error = "this format is not written through the imaging module";
+        error = { MessageId::Text, { "this format is not written through the imaging module" } };
         return false;
     }
 }

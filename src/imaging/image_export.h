@@ -8,4 +8,4 @@
 #include "exchange/imaging_api.h"
 
 bool EncodeImage(FileFormat format, const ExchangePuzzle &puzzle, const ImageWriteOptions &options,
-    std::vector<std::uint8_t> &out, std::string &error);
+    std::vector<std::uint8_t> &out, ExchangeMessage &error);

@@ -3,35 +3,47 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
-#include <unordered_map>
 
 #include "imaging/gui_session.h"
-#include "model/palette_colors.h"
-#include "solver/derive_clues.h"
+#include "imaging/picture_conversion.h"
 
 namespace {
 
-// Distinct colours are counted exactly up to here; a photograph stops the count early.
-constexpr std::size_t COLOR_COUNT_LIMIT = 65536;
-// Cells the picture spells: blank, or an RGB value.
-constexpr std::int64_t BLANK_PIXEL = -1;
+constexpr long long IMAGE_PIXELS_MAX = 1LL << 28;
 
-std::int64_t CellValue(QRgb pixel)
+std::string Text(int n)
 {
-    if (qAlpha(pixel) < 128 || (pixel & 0xFFFFFF) == 0xFFFFFF)
-        return BLANK_PIXEL;
-    return static_cast<std::int64_t>(MakeColorRef(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+    return std::to_string(n);
 }
 
-std::string Size(int width, int height)
+bool CheckSize(QSize size, ExchangeMessage &error)
 {
-    return std::to_string(width) + " x " + std::to_string(height);
+    if (size.width() < 1 || size.height() < 1) {
+        error = { MessageId::ImageEmpty, { Text(size.width()), Text(size.height()) } };
+        return false;
+    }
+    if (static_cast<long long>(size.width()) * size.height() > IMAGE_PIXELS_MAX) {
+        error = { MessageId::ImageTooLarge, { Text(size.width()), Text(size.height()) } };
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
-bool DecodeImage(const std::vector<std::uint8_t> &bytes, const ImageReadOptions &options,
-    ExchangePuzzle &out, std::string &error)
+PixelPicture PixelsOf(const QImage &image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    PixelPicture picture { argb.width(), argb.height(), {} };
+    picture.pixels.reserve(static_cast<std::size_t>(argb.width()) * argb.height());
+    for (int y = 0; y < argb.height(); ++y) {
+        const Argb *line = reinterpret_cast<const Argb *>(argb.constScanLine(y));
+        picture.pixels.insert(picture.pixels.end(), line, line + argb.width());
+    }
+    return picture;
+}
+
+bool DecodePicture(const std::vector<std::uint8_t> &bytes, QImage &out, ExchangeMessage &error)
 {
     EnsureGuiSession();
     QByteArray data(
@@ -41,91 +53,31 @@ bool DecodeImage(const std::vector<std::uint8_t> &bytes, const ImageReadOptions 
     QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (!reader.canRead()) {
-        error = "not an image Kelmora can read (" + reader.errorString().toStdString() + ")";
+        error = { MessageId::ImageUnreadable, { reader.errorString().toStdString() } };
         return false;
     }
-    const int block = options.block > 0 ? options.block : 1;
-    if (size.isValid()) {
-        if (size.width() < 1 || size.height() < 1) {
-            error = "the image is " + Size(size.width(), size.height()) + " pixels";
-            return false;
-        }
-        const long long cells
-            = static_cast<long long>(size.width() / block) * (size.height() / block);
-        if (size.width() / block > EXCHANGE_SIDE_MAX || size.height() / block > EXCHANGE_SIDE_MAX
-            || cells > EXCHANGE_CELLS_MAX
-            || static_cast<long long>(size.width()) * size.height() > (1LL << 28)) {
-            error = "an image of " + Size(size.width(), size.height()) + " pixels is too large";
-            return false;
-        }
-    }
+    if (size.isValid() && !CheckSize(size, error))
+        return false;
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
-        error = "the image cannot be decoded (" + reader.errorString().toStdString() + ")";
+        error = { MessageId::ImageUndecodable, { reader.errorString().toStdString() } };
         return false;
     }
-    if (image.width() < 1 || image.height() < 1) {
-        error = "the image is " + Size(image.width(), image.height()) + " pixels";
+    if (!CheckSize(image.size(), error))
         return false;
-    }
-    if (image.width() % block != 0 || image.height() % block != 0) {
-        error = "the image of " + Size(image.width(), image.height())
-            + " pixels does not divide into blocks of " + std::to_string(block);
-        return false;
-    }
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    const int width = image.width() / block;
-    const int height = image.height() / block;
-    if (width > EXCHANGE_SIDE_MAX || height > EXCHANGE_SIDE_MAX
-        || static_cast<long long>(width) * height > EXCHANGE_CELLS_MAX) {
-        error = "a grid of " + Size(width, height) + " cells is too large";
-        return false;
-    }
+    out = std::move(image);
+    return true;
+}
 
-    ExchangePuzzle result;
-    Puzzle &p = result.puzzle;
-    p.width = width;
-    p.height = height;
-    p.cells.assign(static_cast<std::size_t>(width) * height, CELL_BLANK);
-    p.lines.resize(static_cast<std::size_t>(width + height));
-    std::unordered_map<std::int64_t, int> index;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const std::int64_t value = CellValue(image.pixel(x * block, y * block));
-            for (int dy = 0; dy < block; ++dy) {
-                const QRgb *line
-                    = reinterpret_cast<const QRgb *>(image.constScanLine(y * block + dy));
-                for (int dx = 0; dx < block; ++dx) {
-                    if (CellValue(line[x * block + dx]) != value) {
-                        error = "the block of cell (" + std::to_string(x + 1) + ", "
-                            + std::to_string(y + 1) + ") is not of one colour";
-                        return false;
-                    }
-                }
-            }
-            if (value == BLANK_PIXEL)
-                continue;
-            ColorRef color = static_cast<ColorRef>(value);
-            if (options.snap)
-                color = PaletteEntry(NearestPaletteIndex(color));
-            const auto [it, added] = index.try_emplace(color, static_cast<int>(p.colors.size()));
-            if (added) {
-                if (index.size() > COLOR_COUNT_LIMIT) {
-                    error = "the image has more than " + std::to_string(COLOR_COUNT_LIMIT)
-                        + " colours; at most " + std::to_string(options.maxColors) + " are allowed";
-                    return false;
-                }
-                p.colors.push_back(color);
-            }
-            p.SetCell(x, y, it->second);
-        }
-    }
-    if (p.colors.size() > static_cast<std::size_t>(options.maxColors)) {
-        error = "the image has " + std::to_string(p.colors.size()) + " colours; at most "
-            + std::to_string(options.maxColors) + " are allowed (--max-colours)";
+bool DecodeImage(const std::vector<std::uint8_t> &bytes, const ImageReadOptions &options,
+    ExchangePuzzle &out, ExchangeMessage &error)
+{
+    QImage image;
+    if (!DecodePicture(bytes, image, error))
         return false;
-    }
-    DeriveClues(p);
+    ExchangePuzzle result;
+    if (!ConvertPicture(PixelsOf(image), options, result.puzzle, error))
+        return false;
     out = std::move(result);
     return true;
 }

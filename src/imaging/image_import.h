@@ -1,5 +1,4 @@
-// A picture becomes a puzzle: one pixel (or one uniform block of pixels) a cell, white or
-// transparent blank, every other colour a puzzle colour; the clues are the picture's own.
+// A picture file becomes a puzzle: Qt decodes the pixels, the picture conversion does the rest.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +6,14 @@
 #include <vector>
 
 #include "exchange/imaging_api.h"
+#include "imaging/pixel_picture.h"
 
+class QImage;
+
+// The pixels of a decoded image (any format Qt holds), unpremultiplied ARGB.
+PixelPicture PixelsOf(const QImage &image);
+// Decodes PNG, GIF, BMP or JPEG bytes, refusing empty and oversized images before their pixels
+// are allocated.
+bool DecodePicture(const std::vector<std::uint8_t> &bytes, QImage &out, ExchangeMessage &error);
 bool DecodeImage(const std::vector<std::uint8_t> &bytes, const ImageReadOptions &options,
-    ExchangePuzzle &out, std::string &error);
+    ExchangePuzzle &out, ExchangeMessage &error);

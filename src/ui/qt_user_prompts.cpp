@@ -129,3 +129,9 @@ int CQtUserPrompts::ItemChoice(QWidget *parent, const QString &prompt, const QSt
         = QInputDialog::getItem(parent, QStringLiteral("Kelmora"), prompt, items, 0, false, &bOk);
     return bOk ? static_cast<int>(items.indexOf(chosen)) : -1;
 }
+
+bool CQtUserPrompts::PictureOptions(
+    QWidget *parent, const QImage &picture, ImageReadOptions &options)
+{
+    return !m_pictureDialog || m_pictureDialog(parent, picture, options);
+}

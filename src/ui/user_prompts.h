@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+class QImage;
 class QWidget;
+struct ImageReadOptions;
 
 enum class MessageBoxKind {
     Ok, // one OK button, warning icon
@@ -60,4 +62,13 @@ public:
     // Shows the items in a list under the prompt; returns the 0-based index chosen, or -1
     // when the user cancels.
     virtual int ItemChoice(QWidget *parent, const QString &prompt, const QStringList &items) = 0;
+    // The picture import dialog: the picture beside the puzzle it becomes while the user sets
+    // the size, colours and background, starting from `options`. Returns false when the user
+    // cancels, leaving `options` as they were. Without a dialog the picture comes in with the
+    // options as they are.
+    virtual bool PictureOptions(QWidget *parent, const QImage &picture, ImageReadOptions &options)
+    {
+        (void)parent, (void)picture, (void)options;
+        return true;
+    }
 };

@@ -110,10 +110,21 @@ TEST_F(CliConvert, ImagesIn)
     const std::string garbage = Path("garbage.png");
     std::ofstream(garbage) << "not a picture";
     const Case cases[] = {
-        { "transparent and white are blank", {}, Data("transparent.png"), 0,
-            "size 4 2\ncolors 2\ncolor 0 #FF0000\ncolor 1 #0000FF\n" },
+        { "transparent is blank, opaque white a colour", {}, Data("transparent.png"), 0,
+            "size 4 2\ncolors 3\ncolor 0 #FF0000\ncolor 1 #FFFFFF\ncolor 2 #0000FF\n" },
         { "uniform blocks", { "--block", "4" }, Data("blocks4.gif"), 0,
             "size 3 2\ncolors 2\ncolor 0 #000000\ncolor 1 #C80000\n" },
+        { "the block size found", {}, Data("blocks4.gif"), 0,
+            "size 3 2\ncolors 2\ncolor 0 #000000\ncolor 1 #C80000\n" },
+        { "a width", { "--width", "6" }, Data("blocks4.gif"), 0, "size 6 4\ncolors 2\n" },
+        { "a width and a height", { "--width", "2", "--height", "5" }, Data("blocks4.gif"), 0,
+            "size 2 5\n" },
+        { "fewer colours", { "--colours", "1" }, Data("transparent.png"), 0,
+            "size 4 2\ncolors 1\n" },
+        { "a picked background", { "--background", "#ff0000" }, Data("transparent.png"), 0,
+            "size 4 2\ncolors 2\ncolor 0 #FFFFFF\ncolor 1 #0000FF\n" },
+        { "black and white", { "--background", "threshold:50" }, Data("blocks4.gif"), 0,
+            "size 3 2\ncolors 1\ncolor 0 #000000\n" },
         { "snapping merges the colours that meet", { "--block", "4", "--snap" },
             Data("blocks4.gif"), 0, "size 3 2\ncolors 2\ncolor 0 #000000\ncolor 1 #C00000\n" },
         { "blocks that are not uniform", { "--block", "2" }, Data("transparent.png"), 3,
@@ -121,7 +132,8 @@ TEST_F(CliConvert, ImagesIn)
         { "a size that is not a multiple of the block", { "--block", "3" }, Data("blocks4.gif"), 3,
             "GIF: the image of 12 x 8 pixels does not divide into blocks of 3" },
         { "too many colours", { "--max-colours", "1" }, Data("transparent.png"), 3,
-            "PNG: the image has 2 colours; at most 1 are allowed (--max-colours)" },
+            "PNG: the image has 3 colours; at most 1 are allowed (--max-colours); reduce them "
+            "with --colours N\n" },
         { "not an image", {}, garbage, 3, "PNG: not an image Kelmora can read" },
     };
     for (const Case &c : cases) {
@@ -193,8 +205,11 @@ TEST_F(CliConvert, BadFilesAndMisuse)
     for (const std::vector<std::string> &args :
         { std::vector<std::string> { "convert", Data("rose.g") },
             { "convert", "--to", "jpeg", Data("rose.g"), Path("x") },
-            { "convert", "--block", "0", "a", "b" },
-            { "convert", "--max-colours", "x", "a", "b" } }) {
+            { "convert", "--block", "0", "a", "b" }, { "convert", "--max-colours", "x", "a", "b" },
+            { "convert", "--colours", "33", "a.png", "b" },
+            { "convert", "--width", "0", "a.png", "b" },
+            { "convert", "--background", "pink", "a.png", "b" },
+            { "convert", "--from", "svg", "a", "b" } }) {
         const CliResult r = RunCli(args);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_EQ(r.err.rfind("usage: kelmora-cli ", 0), 0u) << r.err;

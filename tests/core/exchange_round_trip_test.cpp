@@ -16,8 +16,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 struct TextFormat
 {
     const char *name;
@@ -36,38 +34,12 @@ const TextFormat kFormats[] = {
     { "g", WriteOlsakPuzzle, ReadOlsakPuzzle },
 };
 
-std::vector<std::string> SharedNames()
-{
-    std::vector<std::string> names;
-    for (const fs::directory_entry &entry : fs::directory_iterator(KELMORA_PUZZLES_DIR)) {
-        if (entry.path().extension() == ".kmr")
-            names.push_back(entry.path().stem().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 void ExpectSameClues(const Puzzle &back, const Puzzle &original)
 {
     EXPECT_EQ(back.width, original.width);
     EXPECT_EQ(back.height, original.height);
     EXPECT_EQ(back.colors, original.colors);
     EXPECT_EQ(back.lines, original.lines);
-}
-
-// The solved picture of a shared puzzle, from its known solution.
-bool SolvedPuzzle(const std::string &name, Puzzle &p)
-{
-    const std::vector<std::string> rows = LoadSharedSolution(name);
-    if (!LoadSharedPuzzle(name, p) || rows.size() != static_cast<std::size_t>(p.height))
-        return false;
-    for (int y = 0; y < p.height; ++y) {
-        for (int x = 0; x < p.width; ++x) {
-            const char c = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-            p.SetCell(x, y, c == '.' ? CELL_BLANK : c <= '9' ? c - '0' : c - 'a' + 10);
-        }
-    }
-    return true;
 }
 
 // The text with its clue blocks taken out: XML's <clues> elements, .non's "rows" and "columns"
@@ -98,7 +70,7 @@ std::string StripClues(std::string text, const std::string &format)
 
 TEST(ExchangeRoundTrip, SharedPuzzlesKeepSizeColoursAndClues)
 {
-    const std::vector<std::string> names = SharedNames();
+    const std::vector<std::string> names = SharedPuzzleNames();
     ASSERT_GE(names.size(), 10u);
     for (const std::string &name : names) {
         ExchangePuzzle original;
@@ -115,7 +87,7 @@ TEST(ExchangeRoundTrip, FinishedPicturesCarryTheirGoal)
 {
     for (const std::string name : { "rose", "kolobok", "acorn" }) {
         ExchangePuzzle solved;
-        ASSERT_TRUE(SolvedPuzzle(name, solved.puzzle)) << name;
+        ASSERT_TRUE(SolvedSharedPuzzle(name, solved.puzzle)) << name;
         for (const TextFormat &format : { kFormats[0], kFormats[1] }) {
             SCOPED_TRACE(name + "." + format.name);
             const std::string text = format.write(solved);
@@ -176,6 +148,25 @@ TEST(ExchangeRoundTrip, PublicFilesMatchTheProgramsOwnCopies)
 
     for (const std::string name : { "alladin.g", "tkocka.g" })
         EXPECT_THROW(ImportPuzzle(data + "/" + name, {}, nullptr), ExchangeError) << name;
+}
+
+// Black and white goes without a colour section, as the format's own examples do; any other
+// single colour needs the section to say which it is.
+TEST(ExchangeRoundTrip, OlsakBlackAndWhiteHasNoColourSection)
+{
+    ExchangePuzzle original;
+    ASSERT_TRUE(SolvedSharedPuzzle("kolobok", original.puzzle));
+    for (std::int16_t &cell : original.puzzle.cells)
+        cell = cell == CELL_BLANK ? CELL_BLANK : 0;
+    for (const ColorRef color : { MakeColorRef(0, 0, 0), MakeColorRef(0, 0, 128) }) {
+        original.puzzle.colors = { color };
+        DeriveClues(original.puzzle);
+        const std::string text = WriteOlsakPuzzle(original);
+        EXPECT_EQ(text.find("#d") == std::string::npos, color == 0) << text;
+        EXPECT_EQ(text.rfind(color == 0 ? ": rows\n" : "#d\n   0:.", 0), 0u) << text;
+        const ExchangePuzzle back = ReadOlsakPuzzle(text);
+        ExpectSameClues(back.puzzle, original.puzzle);
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Loading the shared test puzzles and their known pictures.
 #pragma once
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -49,4 +51,31 @@ inline std::vector<std::string> SolutionRows(const Puzzle &puzzle)
         rows.push_back(row);
     }
     return rows;
+}
+
+// The names of the shared puzzles, sorted.
+inline std::vector<std::string> SharedPuzzleNames()
+{
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(KELMORA_PUZZLES_DIR)) {
+        if (entry.path().extension() == ".kmr")
+            names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The solved picture of a shared puzzle, from its known solution.
+inline bool SolvedSharedPuzzle(const std::string &name, Puzzle &p)
+{
+    const std::vector<std::string> rows = LoadSharedSolution(name);
+    if (!LoadSharedPuzzle(name, p) || rows.size() != static_cast<std::size_t>(p.height))
+        return false;
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            const char c = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+            p.SetCell(x, y, c == '.' ? CELL_BLANK : c <= '9' ? c - '0' : c - 'a' + 10);
+        }
+    }
+    return true;
 }

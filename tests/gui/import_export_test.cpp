@@ -14,6 +14,7 @@
 #include "document/kelmora_doc.h"
 #include "document/puzzle_export.h"
 #include "document/puzzle_import.h"
+#include "exchange/imaging_api.h"
 #include "exchange/print_layout.h"
 #include "model/puzzle_change.h"
 #include "shell_fixtures.h"
@@ -185,9 +186,10 @@ private slots:
         QCOMPARE(prompts.requests.size(), 1);
         QVERIFY(!prompts.requests[0].bSave);
         QCOMPARE(prompts.requests[0].filters,
-            (QStringList { "インポートできるすべての形式 (*.xml *.pbn *.non *.g *.png *.gif *.bmp)",
+            (QStringList { "インポートできるすべての形式 (*.xml *.pbn *.non *.g *.png *.gif *.bmp "
+                           "*.jpg *.jpeg)",
                 "webpbn XML (*.xml *.pbn)", ".non (*.non)", "Olsak .g (*.g)", "PNG (*.png)",
-                "GIF (*.gif)", "BMP (*.bmp)" }));
+                "GIF (*.gif)", "BMP (*.bmp)", "JPEG (*.jpg *.jpeg)" }));
         QCOMPARE(doc.GetPuzzle(), expected);
         QVERIFY(doc.GetPathName().isEmpty());
         QCOMPARE(doc.GetTitle(), QStringLiteral("無題"));
@@ -242,6 +244,42 @@ private slots:
         QVERIFY2(prompts.texts[0].startsWith(prefix), qPrintable(prompts.texts[0]));
         QVERIFY(prompts.texts[0].size() > prefix.size());
         QCOMPARE(prompts.kinds.front(), MessageBoxKind::Ok);
+    }
+
+    // The reader's message in the window's language, with the format and the line it names.
+    void damagedFileIsExplainedInJapanese_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow(".non clues longer than the row")
+            << "long.non" << QByteArray("width 2\nheight 1\nrows\n3\ncolumns\n1\n1\n")
+            << ".non、4 行目: 上から 1 行目: 数字には 3 マス要りますが、行は 2 マスです";
+        QTest::newRow("XML count of a colour never declared")
+            << "colour.xml"
+            << QByteArray(kXml).replace("<count color=\"blue\">2", "<count color=\"pink\">2")
+            << "webpbn XML、15 行 7 桁目: 色の名前「pink」を知りません";
+        // Qt's own reason follows in Qt's translation.
+        QTest::newRow("PNG of text")
+            << "text.png" << QByteArray("not a picture") << "PNG: 読み込めない画像です (";
+    }
+
+    void damagedFileIsExplainedInJapanese()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const QString path = m_dir->filePath(name);
+        QVERIFY(WriteBytes(path, bytes));
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
+        QVERIFY(doc.OpenNewDocument());
+        QCOMPARE(ImportPuzzleFile(doc, path), ImportOutcome::Failed);
+        QCOMPARE(prompts.texts.size(), 1);
+        const QString expected
+            = QDir::toNativeSeparators(path) + " をインポートできませんでした。\n" + reason;
+        QVERIFY2(prompts.texts[0].startsWith(expected), qPrintable(prompts.texts[0]));
+        QVERIFY(reason.endsWith('(') || prompts.texts[0] == expected);
     }
 
     void saveQuestionDecides_data()
@@ -426,6 +464,51 @@ private slots:
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(!doc.IsModified());
         QCOMPARE(doc.GetPathName(), saved);
+    }
+
+    // A picture goes through the picture dialog: what it answers decides the puzzle, and
+    // cancelling it changes nothing, not even by a save question.
+    void pictureImportAsksForItsSettings_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("cancel") << false;
+    }
+
+    void pictureImportAsksForItsSettings()
+    {
+        QFETCH(bool, ok);
+        const QString path = m_dir->filePath(QStringLiteral("two.png"));
+        QVERIFY(WriteBytes(path, PngOf(ExpectedPicture())));
+        PromptRecorder prompts;
+        prompts.answers = { IDNO };
+        prompts.pictureAnswer = [ok](ImageReadOptions &options) {
+            options.width = 6;
+            options.colors = 1;
+            return ok;
+        };
+        CKelmoraDoc doc(prompts);
+        const QString saved = m_dir->filePath(QStringLiteral("mine.kmr"));
+        QVERIFY(OpenSavedAndEdited(doc, saved));
+        const Puzzle before = doc.GetPuzzle();
+
+        QCOMPARE(
+            ImportPuzzleFile(doc, path), ok ? ImportOutcome::Imported : ImportOutcome::Cancelled);
+        QCOMPARE(prompts.pictureOptions.size(), 1);
+        QCOMPARE(prompts.pictureOptions[0].width, 0);
+        QCOMPARE(prompts.texts.size(), ok ? 1 : 0); // the save question
+        if (ok) {
+            QCOMPARE(doc.GetPuzzle().width, 6);
+            QCOMPARE(doc.GetPuzzle().height, 4);
+            QCOMPARE(doc.GetPuzzle().colors.size(), std::size_t(1));
+            QVERIFY(doc.GetPathName().isEmpty());
+            QCOMPARE(doc.UndoStack().count(), 0);
+        } else {
+            QCOMPARE(doc.GetPuzzle(), before);
+            QCOMPARE(doc.GetPathName(), saved);
+            QCOMPARE(doc.UndoStack().count(), 1);
+        }
+        QVERIFY(doc.IsModified());
     }
 
     void droppedFileIsImported()

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "exchange/imaging_api.h"
 #include "ui/user_prompts.h"
 
 class PromptRecorder final : public CUserPrompts
@@ -48,6 +49,13 @@ public:
         itemLists.append(items);
         return itemAnswer;
     }
+    bool PictureOptions(QWidget *, const QImage &, ImageReadOptions &options) override
+    {
+        pictureOptions.append(options);
+        if (!pictureAnswer)
+            return true;
+        return pictureAnswer(options);
+    }
 
     // --- message boxes: the texts and kinds shown, the answers still to give
     QStringList texts;
@@ -70,4 +78,8 @@ public:
     int itemAnswer = -1;
     QStringList itemPrompts;
     QList<QStringList> itemLists;
+    // --- the picture import dialog: the options it was opened with; pictureAnswer may change
+    // them and returns false to cancel (unset: OK with the options offered)
+    QList<ImageReadOptions> pictureOptions;
+    std::function<bool(ImageReadOptions &)> pictureAnswer;
 };
