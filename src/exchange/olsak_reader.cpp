@@ -31,7 +31,7 @@ public:
         std::size_t i = 0;
         // Free text up to the first '#' or ':' in the first column.
         while (i < m_lines.size() && !StartsWith(m_lines[i], '#') && !StartsWith(m_lines[i], ':'))
-            ++i;
+            ReadOlsakCredit(m_lines[i++].text, m_draft.metadata);
         if (i == m_lines.size())
             m_draft.Fail({}, "no line starts with ':', so the file holds no clues");
         if (StartsWith(m_lines[i], '#')) {
@@ -130,7 +130,7 @@ private:
                 OlsakColor &color = m_colors[c];
                 color.index = static_cast<int>(m_draft.colors.size());
                 m_draft.colors.push_back(color.rgb);
-                m_draft.colorNames.push_back(color.name);
+                m_draft.metadata.colorNames.push_back(color.name);
             }
         }
         return found->second.index;

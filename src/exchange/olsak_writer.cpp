@@ -7,13 +7,8 @@ std::string WriteOlsakPuzzle(const ExchangePuzzle &source)
     const Puzzle &p = source.puzzle;
     // A one-colour puzzle is written as the default colour '1', its blocks as plain numbers.
     const std::string_view pool = ColorSymbols(p.colors.size(), "1", "Olsak .g");
-    const std::vector<std::string> names = NameColors(p.colors, source.colorNames);
-    std::string out;
-    if (!source.title.empty()) {
-        for (const char c : source.title)
-            out += c == '\n' || c == '#' || c == ':' ? ' ' : c;
-        out += "\n\n";
-    }
+    const std::vector<std::string> names = NameColors(p.colors, p.metadata.colorNames);
+    std::string out = OlsakCreditHeader(p.metadata);
     out += "#d\n   0:.  #FFFFFF  blank\n";
     for (std::size_t k = 0; k < p.colors.size(); ++k) {
         const char symbol = pool[k];

@@ -103,8 +103,8 @@ bool EncodePdf(const ExchangePuzzle &puzzle, std::vector<std::uint8_t> &out, std
         QPdfWriter writer(&buffer);
         writer.setResolution(PDF_DPI);
         writer.setCreator(QStringLiteral("Kelmora"));
-        if (!puzzle.title.empty())
-            writer.setTitle(QString::fromStdString(puzzle.title));
+        if (!puzzle.puzzle.metadata.title.empty())
+            writer.setTitle(QString::fromStdString(puzzle.puzzle.metadata.title));
         const bool landscape = layout.width > layout.height;
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
             landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),

@@ -76,7 +76,7 @@ TEST_F(CliConvert, PicturesComeBackAsTheSameCells)
             solved.SetCell(x, y, c == '.' ? CELL_BLANK : c - '0');
         }
     }
-    ExportPuzzle(Path("kolobok.kmr"), { solved, {}, {} }, {}, nullptr);
+    ExportPuzzle(Path("kolobok.kmr"), { solved }, {}, nullptr);
     for (const std::string block : { "1", "3" }) {
         for (const std::string format : { "png", "bmp" }) {
             SCOPED_TRACE(format + " block " + block);

@@ -137,14 +137,13 @@ TEST(ExchangeRoundTrip, XmlKeepsColourNamesAndTitle)
 {
     ExchangePuzzle p;
     ASSERT_TRUE(LoadSharedPuzzle("bill_jeb_and_bob", p.puzzle));
-    p.colorNames = { "ink", "", "sky & sea" };
-    p.colorNames.resize(p.puzzle.colors.size());
-    p.title = "Bill <&> \"Jeb\"";
+    p.puzzle.metadata.colorNames = { "ink", "", "sky & sea" };
+    p.puzzle.metadata.title = "Bill <&> \"Jeb\"";
     const ExchangePuzzle back = ReadXmlPuzzle(WriteXmlPuzzle(p), 0);
-    EXPECT_EQ(back.title, p.title);
-    ASSERT_EQ(back.colorNames.size(), p.puzzle.colors.size());
-    EXPECT_EQ(back.colorNames[0], "ink");
-    EXPECT_FALSE(back.colorNames[1].empty());
+    EXPECT_EQ(back.puzzle.metadata.title, p.puzzle.metadata.title);
+    ASSERT_EQ(back.puzzle.metadata.colorNames.size(), p.puzzle.colors.size());
+    EXPECT_EQ(back.puzzle.metadata.colorNames[0], "ink");
+    EXPECT_FALSE(back.puzzle.metadata.colorNames[1].empty());
     ExpectSameClues(back.puzzle, p.puzzle);
 }
 
@@ -167,8 +166,8 @@ TEST(ExchangeRoundTrip, PublicFilesMatchTheProgramsOwnCopies)
     const ExchangePuzzle xml = ImportPuzzle(data + "/webpbn-1.xml", {}, nullptr);
     const ExchangePuzzle non = ImportPuzzle(data + "/webpbn-1.non", {}, nullptr);
     ExpectSameClues(xml.puzzle, non.puzzle);
-    EXPECT_EQ(xml.title, "Demo Puzzle from Front Page");
-    EXPECT_EQ(non.title, "Dancer");
+    EXPECT_EQ(xml.puzzle.metadata.title, "Demo Puzzle from Front Page");
+    EXPECT_EQ(non.puzzle.metadata.title, "Dancer");
     // The .non file's goal shows the very clues it gives.
     const std::string goalOnly = Slurp(data + "/webpbn-1.non");
     const ExchangePuzzle fromGoal = ReadNonPuzzle(StripClues(goalOnly, "non"));
