@@ -9,7 +9,7 @@ packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-ipafont-gothic fonts-ipafont-mincho
     xvfb xauth desktop-file-utils shared-mime-info libglib2.0-bin
-    appstream dpkg-dev file
+    appstream dpkg-dev file poppler-utils
 )
 
 missing=()

@@ -26,7 +26,7 @@ constexpr Subcommand kSubcommands[] = {
         "tell whether the puzzle has one solution, several or none", RunCheckCommand },
     { "convert",
         "convert [--from FORMAT] [--to FORMAT] [--index N] [--block N] [--snap] [--max-colours N] "
-        "[--picture] IN OUT",
+        "[--picture] [--solution] IN OUT",
         "write the puzzle in IN to OUT; formats: kmr xml pbn non g png gif bmp (in), svg pdf (out)",
         RunConvertCommand },
 };

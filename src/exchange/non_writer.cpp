@@ -31,10 +31,11 @@ std::string WriteNonPuzzle(const ExchangePuzzle &source)
     std::string out;
     // Simpson's keys for the credits; "by" is the author.
     const PuzzleMetadata &credits = p.metadata;
-    for (const auto &[key, text] : { std::pair { "title ", &credits.title },
-             std::pair { "by ", &credits.author }, std::pair { "copyright ", &credits.copyright } }) {
+    for (const auto &[key, text] :
+        { std::pair { "title ", &credits.title }, std::pair { "by ", &credits.author },
+            std::pair { "copyright ", &credits.copyright } }) {
         if (!text->empty())
-            out += key + Quoted(*text) + '\n';
+            out += key + Quoted(OneLine(*text)) + '\n';
     }
     out += "width " + std::to_string(p.width) + "\nheight " + std::to_string(p.height) + '\n';
     for (std::size_t k = 0; k < p.colors.size(); ++k) {

@@ -110,8 +110,13 @@ private:
             m_draft.Fail(at, "unknown colour \"" + std::string(word) + "\"");
         if (m_colors.count(inchar))
             m_draft.Fail(at, std::string("colour '") + inchar + "' is declared twice");
-        // A colour word is its name; a hex value leaves the colour unnamed.
-        m_colors[inchar] = { *rgb, word.front() == '#' ? std::string() : std::string(word) };
+        // The comment after the colour is its name; without one a colour word is, and a hex
+        // value leaves the colour unnamed.
+        const std::string_view comment = TrimSpaces(rest.substr(word.size()));
+        m_colors[inchar] = { *rgb,
+            !comment.empty()          ? std::string(comment)
+                : word.front() == '#' ? std::string()
+                                      : std::string(word) };
         if (inchar != '0')
             m_order.push_back(inchar);
     }

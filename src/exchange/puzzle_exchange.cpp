@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "exchange/answer_sheet.h"
 #include "exchange/exchange_error.h"
 #include "exchange/non_format.h"
 #include "exchange/olsak_format.h"
@@ -134,7 +135,7 @@ std::string FormatPuzzleText(FileFormat format, const ExchangePuzzle &puzzle)
     case FileFormat::Olsak:
         return WriteOlsakPuzzle(puzzle);
     case FileFormat::Svg:
-        return WriteSvgPuzzle(puzzle.puzzle, false);
+        return WriteSvgPuzzle(puzzle.puzzle, SvgKind::Sheet);
     default:
         throw ExchangeError(std::string(FormatTitle(format)) + " is not a text format");
     }
@@ -148,15 +149,24 @@ void ExportPuzzle(const std::string &path, const ExchangePuzzle &puzzle,
         throw ExchangeError(std::string(FormatTitle(format)) + " files cannot be written");
     if (!IsPuzzleConsistent(puzzle.puzzle))
         throw ExchangeError("the puzzle is damaged and cannot be written");
+    const bool answer = options.image.solution && !options.image.picture;
+    if (answer && !IsSheetFormat(format))
+        throw ExchangeError(
+            std::string(FormatTitle(format)) + " files have no answer sheet; use PNG, SVG or PDF");
+    const ExchangePuzzle solved = answer ? WithSolution(puzzle) : ExchangePuzzle {};
+    const ExchangePuzzle &source = answer ? solved : puzzle;
     std::vector<std::uint8_t> bytes;
     std::string text;
     if (format == FileFormat::Kmr) {
         bytes = StorePuzzle(puzzle.puzzle);
     } else if (format == FileFormat::Svg) {
-        text = WriteSvgPuzzle(puzzle.puzzle, options.image.picture);
+        text = WriteSvgPuzzle(source.puzzle,
+            options.image.picture ? SvgKind::Picture
+                : answer          ? SvgKind::AnswerSheet
+                                  : SvgKind::Sheet);
     } else if (NeedsImaging(format)) {
         std::string error;
-        if (!Imaging(imaging).writeImage(format, puzzle, options.image, bytes, error))
+        if (!Imaging(imaging).writeImage(format, source, options.image, bytes, error))
             throw ExchangeError(std::string(FormatTitle(format)) + ": " + error);
     } else {
         text = FormatPuzzleText(format, puzzle);

@@ -17,10 +17,10 @@ constexpr std::size_t FIELD_HEADER = 6; // u16 kind, u32 length
 void AppendField(std::vector<std::uint8_t> &out, std::uint16_t kind, const std::string &text)
 {
     const auto length = static_cast<std::uint32_t>(text.size());
-    const std::uint8_t header[FIELD_HEADER] = { static_cast<std::uint8_t>(kind),
-        static_cast<std::uint8_t>(kind >> 8), static_cast<std::uint8_t>(length),
-        static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length >> 16),
-        static_cast<std::uint8_t>(length >> 24) };
+    const std::uint8_t header[FIELD_HEADER]
+        = { static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(kind >> 8),
+              static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
+              static_cast<std::uint8_t>(length >> 16), static_cast<std::uint8_t>(length >> 24) };
     out.insert(out.end(), header, header + FIELD_HEADER);
     out.insert(out.end(), text.begin(), text.end());
 }
@@ -35,10 +35,10 @@ void AppendField(std::vector<std::uint8_t> &out, std::uint16_t kind, const std::
 std::vector<std::uint8_t> EncodeMetadata(const PuzzleMetadata &metadata)
 {
     std::vector<std::uint8_t> out;
-    for (const auto &[kind, text] : { std::pair { FIELD_TITLE, &metadata.title },
-             std::pair { FIELD_AUTHOR, &metadata.author },
-             std::pair { FIELD_COPYRIGHT, &metadata.copyright },
-             std::pair { FIELD_NOTES, &metadata.notes } }) {
+    for (const auto &[kind, text] :
+        { std::pair { FIELD_TITLE, &metadata.title }, std::pair { FIELD_AUTHOR, &metadata.author },
+            std::pair { FIELD_COPYRIGHT, &metadata.copyright },
+            std::pair { FIELD_NOTES, &metadata.notes } }) {
         if (!text->empty())
             AppendField(out, kind, *text);
     }

@@ -147,6 +147,65 @@ TEST(ExchangeRoundTrip, XmlKeepsColourNamesAndTitle)
     ExpectSameClues(back.puzzle, p.puzzle);
 }
 
+// Every credit a format holds comes back from it; the others come back empty.
+TEST(ExchangeRoundTrip, CreditsKeepWhatEachFormatHolds)
+{
+    ExchangePuzzle p;
+    ASSERT_TRUE(LoadSharedPuzzle("bill_jeb_and_bob", p.puzzle));
+    PuzzleMetadata &credits = p.puzzle.metadata;
+    credits.title = "Bill & \"Jeb\" – ビル";
+    credits.author = "Jana Nováková";
+    credits.copyright = "© 2026 Jana Nováková, CC BY 4.0";
+    credits.notes = "Two lines\nof notes";
+    credits.colorNames = { "ink", "", "sky blue" };
+    struct Case
+    {
+        const char *format;
+        std::string (*write)(const ExchangePuzzle &);
+        ExchangePuzzle (*read)(std::string_view);
+        bool notes;
+        bool names;
+    };
+    const Case cases[] = {
+        { "xml", WriteXmlPuzzle, [](std::string_view t) { return ReadXmlPuzzle(t, 0); }, true,
+            true },
+        { "non", WriteNonPuzzle, ReadNonPuzzle, false, false },
+        { "g", WriteOlsakPuzzle, ReadOlsakPuzzle, false, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.format);
+        const std::string text = c.write(p);
+        const ExchangePuzzle back = c.read(text);
+        const PuzzleMetadata &got = back.puzzle.metadata;
+        EXPECT_EQ(got.title, credits.title);
+        EXPECT_EQ(got.author, credits.author);
+        EXPECT_EQ(got.copyright, credits.copyright);
+        EXPECT_EQ(got.notes, c.notes ? credits.notes : "");
+        if (c.names) {
+            EXPECT_EQ(got.ColorName(0), "ink");
+            EXPECT_EQ(got.ColorName(2), "sky blue");
+        }
+        ExpectSameClues(back.puzzle, p.puzzle);
+        // Written again, the text is the same: nothing drifts on a second trip.
+        EXPECT_EQ(c.write(back), text);
+    }
+}
+
+// A line break in a one-line field cannot break the line structure of a text format.
+TEST(ExchangeRoundTrip, LineBreaksInCreditsStayInsideTheirLine)
+{
+    ExchangePuzzle p;
+    ASSERT_TRUE(LoadSharedPuzzle("rose", p.puzzle));
+    p.puzzle.metadata.title = "one\n: rows\n#d";
+    p.puzzle.metadata.author = "a\nwidth 99";
+    for (const auto &[write, read] : { std::pair { &WriteNonPuzzle, &ReadNonPuzzle },
+             std::pair { &WriteOlsakPuzzle, &ReadOlsakPuzzle } }) {
+        const ExchangePuzzle back = read(write(p));
+        EXPECT_EQ(back.puzzle.metadata.title, "one : rows #d");
+        ExpectSameClues(back.puzzle, p.puzzle);
+    }
+}
+
 std::string Slurp(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);

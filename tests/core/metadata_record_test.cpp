@@ -174,8 +174,8 @@ TEST(MetadataRecord, DamagedRecordsAreCleanErrors)
         { "invalid UTF-8", payload({ { 2, "ab\xC3(" } }), 0, LoadError::GeneralFailure },
         { "UTF-8 surrogate", payload({ { 3, "\xED\xA0\x80" } }), 0, LoadError::GeneralFailure },
         { "overlong UTF-8", payload({ { 1, "\xC0\xAF" } }), 0, LoadError::GeneralFailure },
-        { "more names than colours", payload({ { 5, "a" }, { 5, "b" }, { 5, "c" }, { 5, "d" } }),
-            0, LoadError::Rejected },
+        { "more names than colours", payload({ { 5, "a" }, { 5, "b" }, { 5, "c" }, { 5, "d" } }), 0,
+            LoadError::Rejected },
         { "record length beyond the limit", {}, METADATA_RECORD_MAX + 1,
             LoadError::GeneralFailure },
         { "record length beyond the data", payload({ { 1, "t" } }), 4000, LoadError::EndOfData },
@@ -222,7 +222,10 @@ TEST(MetadataText, CleaningKeepsWholeCharactersWithinTheLimit)
         { "plain", "Rose", 10, "Rose" },
         { "cut at the limit", "abcdef", 3, "abc" },
         { "never inside a character", "a\xE8\x96\x94", 3, "a" },
-        { "invalid bytes dropped", "a\xFF" "b\xC3", 10, "ab" },
+        { "invalid bytes dropped",
+            "a\xFF"
+            "b\xC3",
+            10, "ab" },
         { "four-byte characters kept", "\xF0\x9F\x8C\xB9", 4, "\xF0\x9F\x8C\xB9" },
     };
     for (const Case &c : cases) {
