@@ -133,6 +133,29 @@ Nothing stands against my powers of reverse analysis!</translation>
     </message>
 </context>
 <context>
+    <name>CPropertiesDlg</name>
+    <message>
+        <source>プロパティ</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>タイトル(&amp;T):</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
+        <source>作者(&amp;A):</source>
+        <translation>&amp;Author:</translation>
+    </message>
+    <message>
+        <source>著作権(&amp;C):</source>
+        <translation>&amp;Copyright:</translation>
+    </message>
+    <message>
+        <source>メモ(&amp;N):</source>
+        <translation>&amp;Notes:</translation>
+    </message>
+</context>
+<context>
     <name>CheckTexts</name>
     <message>
         <source>列と行の解析だけで解けます。</source>
@@ -195,7 +218,7 @@ Nothing stands against my powers of reverse analysis!</translation>
     </message>
     <message>
         <source>数値入力だいあろぐ</source>
-        <translation>Number entry dialoggy</translation>
+        <translation>Enter Clue Numbers</translation>
     </message>
     <message>
         <source>数値(&amp;V):</source>
@@ -247,11 +270,11 @@ For example: 1, 2, 3
     </message>
     <message>
         <source>新規サイズ入力だいあろぐ</source>
-        <translation>New size dialoggy</translation>
+        <translation>New Puzzle Size</translation>
     </message>
     <message>
         <source>ケルモラのサイズ</source>
-        <translation>Size of the Kelmora</translation>
+        <translation>Puzzle size</translation>
     </message>
     <message>
         <source>横幅(&amp;X):</source>
@@ -279,11 +302,11 @@ For example: 1, 2, 3
     </message>
     <message>
         <source>色の設定だいあろぐ</source>
-        <translation>Colour setting dialoggy</translation>
+        <translation>Set Colour</translation>
     </message>
     <message>
         <source>利用色の登録だいあろぐ</source>
-        <translation>Used colours dialoggy</translation>
+        <translation>Used Colours</translation>
     </message>
     <message>
         <source>追加(&amp;A)...</source>
@@ -313,11 +336,11 @@ Delete it anyway, nyo?</translation>
     </message>
     <message>
         <source>色追加だいあろぐ</source>
-        <translation>Add colour dialoggy</translation>
+        <translation>Add Colour</translation>
     </message>
     <message>
         <source>色設定だいあろぐ</source>
-        <translation>Colour edit dialoggy</translation>
+        <translation>Edit Colour</translation>
     </message>
     <message>
         <source>色</source>
@@ -376,12 +399,16 @@ Delete it anyway, nyo?</translation>
         <translation>This sets every decided pixel back to undecided.
 Are you really sure?</translation>
     </message>
+    <message>
+        <source>プロパティ</source>
+        <translation>Properties</translation>
+    </message>
 </context>
 <context>
     <name>FilePrompts</name>
     <message>
         <source>Kelmor ﾌｧｲﾙ (*.kmr)</source>
-        <translation>Kelmor files (*.kmr)</translation>
+        <translation>Kelmora puzzles (*.kmr)</translation>
     </message>
 </context>
 <context>
@@ -439,7 +466,7 @@ Are you really sure?</translation>
     </message>
     <message>
         <source>利用色の登録(&amp;U)...</source>
-        <translation>&amp;Used Colours...</translation>
+        <translation>Use&amp;d Colours...</translation>
     </message>
     <message>
         <source>色の設定(&amp;O)...	Space</source>
@@ -524,6 +551,10 @@ Are you really sure?</translation>
     <message>
         <source>「%1」</source>
         <translation> “%1”</translation>
+    </message>
+    <message>
+        <source>プロパティ(&amp;I)…</source>
+        <translation>Propert&amp;ies…</translation>
     </message>
 </context>
 <context>
@@ -756,6 +787,12 @@ Redo</translation>
 絵の消去</source>
         <translation>Set every pixel back to undecided
 Clear Picture</translation>
+    </message>
+    <message>
+        <source>パズルのタイトル、作者、著作権とメモを編集
+プロパティ</source>
+        <translation>Edit the title, author, copyright and notes of the puzzle
+Properties</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,8 @@ QString EditStepName(EditStep step)
         return QCoreApplication::translate("EditStep", "絵の消去");
     case EditStep::CheckSolution:
         return QCoreApplication::translate("EditStep", "一意性チェックの解");
+    case EditStep::Properties:
+        return QCoreApplication::translate("EditStep", "プロパティ");
     }
     return {};
 }

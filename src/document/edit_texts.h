@@ -11,6 +11,7 @@ enum class EditStep {
     Analysis, // the cells an analysis run decided
     ClearPicture, // every cell back to undecided
     CheckSolution, // the unique solution a check found, written in
+    Properties, // title, author, copyright and notes of the properties dialog
 };
 
 // The step's name as the Edit menu shows it after "元に戻す" and "やり直し".
