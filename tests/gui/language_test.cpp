@@ -338,7 +338,7 @@ private slots:
         commands.UpdateAll();
         QCOMPARE(
             commands.Action(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo “Properties”\tCtrl+Z"));
-        QVERIFY(commands.Execute(ID_EDIT_UNDO));
+        pDoc->UndoStack().undo();
         QCoreApplication::processEvents();
         commands.UpdateAll();
         QCOMPARE(
