@@ -142,6 +142,29 @@ Restore the changes?</translation>
     </message>
 </context>
 <context>
+    <name>CPropertiesDlg</name>
+    <message>
+        <source>プロパティ</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>タイトル(&amp;T):</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
+        <source>作者(&amp;A):</source>
+        <translation>&amp;Author:</translation>
+    </message>
+    <message>
+        <source>著作権(&amp;C):</source>
+        <translation>&amp;Copyright:</translation>
+    </message>
+    <message>
+        <source>メモ(&amp;N):</source>
+        <translation>&amp;Notes:</translation>
+    </message>
+</context>
+<context>
     <name>CheckTexts</name>
     <message>
         <source>列と行の解析だけで解けます。</source>
@@ -228,7 +251,7 @@ Restore the changes?</translation>
     </message>
     <message>
         <source>数値入力だいあろぐ</source>
-        <translation>Number entry dialoggy</translation>
+        <translation>Enter Clue Numbers</translation>
     </message>
     <message>
         <source>数値(&amp;V):</source>
@@ -280,11 +303,11 @@ For example: 1, 2, 3
     </message>
     <message>
         <source>新規サイズ入力だいあろぐ</source>
-        <translation>New size dialoggy</translation>
+        <translation>New Puzzle Size</translation>
     </message>
     <message>
         <source>ケルモラのサイズ</source>
-        <translation>Size of the Kelmora</translation>
+        <translation>Puzzle size</translation>
     </message>
     <message>
         <source>横幅(&amp;X):</source>
@@ -312,11 +335,11 @@ For example: 1, 2, 3
     </message>
     <message>
         <source>色の設定だいあろぐ</source>
-        <translation>Colour setting dialoggy</translation>
+        <translation>Set Colour</translation>
     </message>
     <message>
         <source>利用色の登録だいあろぐ</source>
-        <translation>Used colours dialoggy</translation>
+        <translation>Used Colours</translation>
     </message>
     <message>
         <source>追加(&amp;A)...</source>
@@ -346,11 +369,11 @@ Delete it anyway, nyo?</translation>
     </message>
     <message>
         <source>色追加だいあろぐ</source>
-        <translation>Add colour dialoggy</translation>
+        <translation>Add Colour</translation>
     </message>
     <message>
         <source>色設定だいあろぐ</source>
-        <translation>Colour edit dialoggy</translation>
+        <translation>Edit Colour</translation>
     </message>
     <message>
         <source>色</source>
@@ -476,6 +499,10 @@ Are you really sure?</translation>
     <message>
         <source>一意化の提案の適用</source>
         <translation>Apply Suggested Changes</translation>
+    </message>
+    <message>
+        <source>プロパティ</source>
+        <translation>Properties</translation>
     </message>
 </context>
 <context>
@@ -812,12 +839,28 @@ Are you really sure?</translation>
         <source>ケルモラが壊れているので書き出せません</source>
         <translation>the puzzle is damaged and cannot be written</translation>
     </message>
+    <message>
+        <source>%1 には解答用紙を書き出せません。PNG、SVG か PDF を選んでください</source>
+        <translation>%1 files cannot hold an answer sheet; choose PNG, SVG or PDF</translation>
+    </message>
+    <message>
+        <source>解が複数あるので、解答用紙を作れません</source>
+        <translation>the puzzle has more than one solution, so there is no answer sheet</translation>
+    </message>
+    <message>
+        <source>解がないので、解答用紙を作れません</source>
+        <translation>the puzzle has no solution, so there is no answer sheet</translation>
+    </message>
+    <message>
+        <source>時間内に解が見つからなかったので、解答用紙を作れません</source>
+        <translation>the solution was not found in time, so there is no answer sheet</translation>
+    </message>
 </context>
 <context>
     <name>FilePrompts</name>
     <message>
         <source>Kelmor ﾌｧｲﾙ (*.kmr)</source>
-        <translation>Kelmor files (*.kmr)</translation>
+        <translation>Kelmora puzzles (*.kmr)</translation>
     </message>
     <message>
         <source>開けるすべての形式</source>
@@ -879,7 +922,7 @@ Are you really sure?</translation>
     </message>
     <message>
         <source>利用色の登録(&amp;U)...</source>
-        <translation>&amp;Used Colours...</translation>
+        <translation>Use&amp;d Colours...</translation>
     </message>
     <message>
         <source>色の設定(&amp;O)...	Space</source>
@@ -972,6 +1015,10 @@ Are you really sure?</translation>
     <message>
         <source>推論の止まるマス(&amp;W)</source>
         <translation>Show &amp;Where Logic Stalls</translation>
+    </message>
+    <message>
+        <source>プロパティ(&amp;I)…</source>
+        <translation>Propert&amp;ies…</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1263,12 @@ Suggest Fixes</translation>
 推論の止まるマス</source>
         <translation>Show or hide the cells that line solving and probing leave undecided
 Where Logic Stalls</translation>
+    </message>
+    <message>
+        <source>パズルのタイトル、作者、著作権とメモを編集
+プロパティ</source>
+        <translation>Edit the title, author, copyright and notes of the puzzle
+Properties</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,14 @@ void CColorBar::Refresh()
         = hasPuzzle ? m_pDoc->GetPuzzle().colors : std::vector<ColorRef> {};
     if (!m_bBuilt || colors != m_shownColors)
         Rebuild(colors);
+    // Names may change while the colours stay: the tool tips follow every refresh.
+    for (std::size_t k = 0; hasPuzzle && k < colors.size(); ++k) {
+        if (CSwatchButton *pSwatch = Swatch(static_cast<int>(k))) {
+            const QString rgb = CColorListBox::ItemText(colors[k]);
+            const QString name = QString::fromStdString(m_pDoc->GetPuzzle().metadata.ColorName(k));
+            pSwatch->setToolTip(name.isEmpty() ? rgb : QStringLiteral("%1 (%2)").arg(name, rgb));
+        }
+    }
     if (CSwatchButton *pCurrent = m_pView ? Swatch(m_pView->CurrentColor()) : nullptr) {
         pCurrent->setChecked(true);
     } else if (QAbstractButton *pChecked = m_pGroup->checkedButton()) {

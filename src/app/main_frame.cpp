@@ -217,6 +217,9 @@ void CMainFrame::BindFrameCommands()
         m_commands.Bind(ID_FILE_SAVE, [this] { m_pDocument->DoFileSave(); });
         m_commands.Bind(ID_FILE_SAVE_AS, [this] { m_pDocument->DoSave(QString()); });
         m_commands.Bind(ID_FILE_IMPORT, [this] { RunImportCommand(*m_pDocument); });
+        m_commands.Bind(
+            ID_FILE_PROPERTIES, [this] { EditProperties(); },
+            [this](CCmdUI &ui) { ui.Enable(!m_pView || !m_pView->IsSolving()); });
         // The analysis writes the cells while it runs: the puzzle is written out between runs.
         m_commands.Bind(
             ID_FILE_EXPORT, [this] { RunExportCommand(*m_pDocument); },
@@ -291,6 +294,8 @@ void CMainFrame::changeEvent(QEvent *e)
 
 void CMainFrame::RetranslateUi()
 {
+    if (m_pDocument)
+        m_pDocument->RetranslateHistory();
     const std::span<const MenuDef> menus = MainMenus();
     for (std::size_t i = 0; i < menus.size() && i < m_menus.size(); ++i) {
         m_menus[i]->setTitle(MenuText(menus[i].title));

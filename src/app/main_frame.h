@@ -75,6 +75,8 @@ private:
     void BindFrameCommands();
     // Edit menu: undo and redo (main_frame_undo.cpp).
     void BindUndoCommands();
+    // The properties dialog; its edit is one step of the history.
+    void EditProperties();
     void ShowMessageText(const QString &text);
     void OnDocumentReplaced();
     void UpdateWindowTitle();

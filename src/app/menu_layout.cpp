@@ -15,6 +15,8 @@ constexpr MenuItemDef kFileMenu[] = {
     { ID_FILE_IMPORT, QT_TRANSLATE_NOOP("Menu", "インポート…") },
     { ID_FILE_EXPORT, QT_TRANSLATE_NOOP("Menu", "エクスポート…") },
     { 0, nullptr },
+    { ID_FILE_PROPERTIES, QT_TRANSLATE_NOOP("Menu", "プロパティ(&I)…") },
+    { 0, nullptr },
     { ID_FILE_PRINT, QT_TRANSLATE_NOOP("Menu", "印刷(&P)...\tCtrl+P") },
     { ID_FILE_PRINT_PREVIEW, QT_TRANSLATE_NOOP("Menu", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)") },
     { ID_FILE_PRINT_SETUP, QT_TRANSLATE_NOOP("Menu", "ﾌﾟﾘﾝﾀの設定(&R)...") },

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char *CONVERT_SYNOPSIS
     = "convert [--from FORMAT] [--to FORMAT] [--index N] [--block N] [--width N] [--height N] "
-      "[--colours N] [--background B] [--snap] [--max-colours N] [--picture] IN OUT";
+      "[--colours N] [--background B] [--snap] [--max-colours N] [--picture] [--solution] IN OUT";
 
 struct ConvertOptions
 {
@@ -77,6 +77,8 @@ bool ParseOptions(int argc, char **argv, ConvertOptions &options)
             options.read.image.snap = true;
         } else if (arg == "--picture") {
             options.write.image.picture = true;
+        } else if (arg == "--solution") {
+            options.write.image.solution = true;
         } else if (arg.empty() || arg[0] == '-' || options.out) {
             return false;
         } else {

@@ -33,7 +33,7 @@ constexpr Subcommand kSubcommands[] = {
         RunSuggestCommand },
     { "convert",
         "convert [--from FORMAT] [--to FORMAT] [--index N] [--block N] [--width N] [--height N] "
-        "[--colours N] [--background B] [--snap] [--max-colours N] [--picture] IN OUT",
+        "[--colours N] [--background B] [--snap] [--max-colours N] [--picture] [--solution] IN OUT",
         "write the puzzle in IN to OUT; formats: kmr xml pbn non g png gif bmp jpg (in), svg pdf "
         "(out); a picture's size, colours and blank background follow --width, --height, "
         "--colours and --background auto|transparent|corner|#RRGGBB|threshold:L",

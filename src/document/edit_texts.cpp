@@ -21,6 +21,8 @@ QString EditStepName(EditStep step)
         return QCoreApplication::translate("EditStep", "一意性チェックの解");
     case EditStep::Suggestion:
         return QCoreApplication::translate("EditStep", "一意化の提案の適用");
+    case EditStep::Properties:
+        return QCoreApplication::translate("EditStep", "プロパティ");
     }
     return {};
 }

@@ -12,6 +12,7 @@ enum class EditStep {
     ClearPicture, // every cell back to undecided
     CheckSolution, // the unique solution a check found, written in
     Suggestion, // suggested cell changes, with the clues derived again
+    Properties, // title, author, copyright and notes of the properties dialog
 };
 
 // The step's name as the Edit menu shows it after "元に戻す" and "やり直し".

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/document_base.h"
+#include "document/edit_texts.h"
 #include "model/puzzle.h"
 
 struct PuzzleChange;
@@ -69,6 +70,10 @@ public:
     const QUndoStack &UndoStack() const { return m_undo; }
     // Applies an edit to the puzzle as one step named `name`; an empty change adds no step.
     void ApplyEdit(const PuzzleChange &change, const QString &name);
+    // The same for a step of a known kind, named in the current language whenever shown.
+    void ApplyEdit(const PuzzleChange &change, EditStep kind);
+    // Names every step of the history in the current language.
+    void RetranslateHistory();
     // The grid becomes `cells` (row-major) as one step, e.g. a solution found by a check.
     // False when refused: a wrong cell count or a code that is no cell state or colour.
     bool ApplyCells(const std::vector<std::int16_t> &cells, const QString &name);

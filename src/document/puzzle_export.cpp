@@ -63,9 +63,11 @@ bool ExportPuzzleFile(CKelmoraDoc &doc, const QString &path, std::optional<Expor
         options.format
             = ResolveFormat(local, target ? std::optional(target->format) : std::nullopt);
         options.image.picture = target && target->picture;
-        ExchangePuzzle puzzle { doc.GetPuzzle(), {}, {} };
-        if (!doc.GetPathName().isEmpty())
-            puzzle.title = QFileInfo(doc.GetPathName()).completeBaseName().toStdString();
+        ExchangePuzzle puzzle { doc.GetPuzzle() };
+        // An untitled puzzle goes out under its file's name.
+        if (puzzle.puzzle.metadata.title.empty() && !doc.GetPathName().isEmpty())
+            puzzle.puzzle.metadata.title
+                = QFileInfo(doc.GetPathName()).completeBaseName().toStdString();
         ExportPuzzle(local, puzzle, options, LinkedImaging);
     } catch (const std::exception &e) {
         doc.ShowMessage(

@@ -15,6 +15,21 @@ void CKelmoraDoc::ApplyEdit(const PuzzleChange &change, const QString &name)
     m_undo.push(new CPuzzleStep(*this, change, name, true));
 }
 
+void CKelmoraDoc::ApplyEdit(const PuzzleChange &change, EditStep kind)
+{
+    if (!change.IsEmpty())
+        m_undo.push(new CPuzzleStep(*this, change, kind, true));
+}
+
+void CKelmoraDoc::RetranslateHistory()
+{
+    for (int i = 0; i < m_undo.count(); ++i) {
+        // The stack hands its steps out read-only; the document made them and may rename them.
+        auto *step = const_cast<CPuzzleStep *>(static_cast<const CPuzzleStep *>(m_undo.command(i)));
+        step->Retranslate();
+    }
+}
+
 bool CKelmoraDoc::ApplyCells(const std::vector<std::int16_t> &cells, const QString &name)
 {
     const std::optional<PuzzleChange> change = ReplaceCells(m_puzzle, cells);
@@ -37,8 +52,7 @@ void CKelmoraDoc::EndAnalysisStep()
     PuzzleChange change = CellsChangedSince(*m_analysisStart, m_puzzle);
     m_analysisStart.reset();
     if (!change.IsEmpty())
-        m_undo.push(
-            new CPuzzleStep(*this, std::move(change), EditStepName(EditStep::Analysis), false));
+        m_undo.push(new CPuzzleStep(*this, std::move(change), EditStep::Analysis, false));
 }
 
 void CKelmoraDoc::WriteStep(const PuzzleChange &change, bool bForward)

@@ -11,6 +11,18 @@ CPuzzleStep::CPuzzleStep(
 {
 }
 
+CPuzzleStep::CPuzzleStep(CKelmoraDoc &doc, PuzzleChange change, EditStep kind, bool bMarksModified)
+    : CPuzzleStep(doc, std::move(change), EditStepName(kind), bMarksModified)
+{
+    m_kind = kind;
+}
+
+void CPuzzleStep::Retranslate()
+{
+    if (m_kind)
+        setText(EditStepName(*m_kind));
+}
+
 void CPuzzleStep::redo()
 {
     m_doc.WriteStep(m_change, true);

@@ -89,6 +89,10 @@ constexpr const char *ENGLISH[] = {
     "%1 files cannot be written", // CannotWrite
     "%1 is not a text format", // NotTextFormat
     "the puzzle is damaged and cannot be written", // PuzzleDamaged
+    "%1 files have no answer sheet; use PNG, SVG or PDF", // NoAnswerSheet
+    "the puzzle has more than one solution, so no answer sheet", // AnswerSeveral
+    "the puzzle has no solution, so no answer sheet", // AnswerNone
+    "the solution was not found in time, so no answer sheet", // AnswerTimedOut
 };
 static_assert(std::size(ENGLISH) == static_cast<std::size_t>(MessageId::Count));
 

@@ -88,6 +88,10 @@ enum class MessageId {
     CannotWrite,
     NotTextFormat,
     PuzzleDamaged,
+    NoAnswerSheet,
+    AnswerSeveral,
+    AnswerNone,
+    AnswerTimedOut,
     Count, // not a message: the number of ids
 };
 

@@ -1,5 +1,4 @@
-// A puzzle as the exchange formats carry it: the puzzle itself and what the program's own
-// files do not keep, the colours' names and the title.
+// A puzzle as the exchange formats carry it, credits and colour names included.
 #pragma once
 
 #include <string>
@@ -10,9 +9,6 @@
 struct ExchangePuzzle
 {
     Puzzle puzzle;
-    // One name per colour of the puzzle, or empty when the source had none.
-    std::vector<std::string> colorNames;
-    std::string title;
 };
 
 // Limits every reader keeps to, whatever the file claims.

@@ -48,6 +48,9 @@ struct ImageWriteOptions
 {
     bool picture = false; // the cells alone, not the puzzle as printed
     int block = 0; // pixels per cell side of a picture; 0: one pixel a cell
+    // The answer sheet: a PDF gets it as a second page, PNG and SVG show it instead of the
+    // puzzle. The writer is given the puzzle with its solution filled in.
+    bool solution = false;
 };
 
 struct ImagingApi

@@ -1,4 +1,5 @@
-// Simpson's .non format with the colour extension of nonogram-db: "width", "height", "rows",
+// Simpson's .non format with the colour extension of nonogram-db: "title", "by" (or "author"),
+// "copyright", "width", "height", "rows",
 // "columns", "color C #RRGGBB" and a "goal" string; unknown lines are skipped. A line without
 // clues may be written as an empty line or as "0".
 #pragma once

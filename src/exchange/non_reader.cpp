@@ -29,6 +29,22 @@ std::string_view Unquote(std::string_view value)
     return value;
 }
 
+// A quoted text as the writer escapes it: "&quot;" and "&amp;" back to '"' and '&'.
+std::string UnquoteText(std::string_view value)
+{
+    const std::string_view inner = Unquote(value);
+    std::string out;
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        if (inner.substr(i, 6) == "&quot;")
+            out += '"', i += 5;
+        else if (inner.substr(i, 5) == "&amp;")
+            out += '&', i += 4;
+        else
+            out += inner[i];
+    }
+    return out;
+}
+
 class NonReader
 {
 public:
@@ -61,7 +77,11 @@ public:
                 (key == "width" ? m_draft.width : m_draft.height) = *value;
                 (key == "width" ? m_widthAt : m_heightAt) = at;
             } else if (key == "title") {
-                m_draft.title = Unquote(ValueOf(line));
+                m_draft.metadata.title = UnquoteText(ValueOf(line));
+            } else if (key == "by" || key == "author") {
+                m_draft.metadata.author = UnquoteText(ValueOf(line));
+            } else if (key == "copyright") {
+                m_draft.metadata.copyright = UnquoteText(ValueOf(line));
             } else if ((key == "rows" || key == "columns") && ValueOf(line).empty()) {
                 RequireSize(at, key);
                 (key == "rows" ? rows : columns) = &m_lines[i];

@@ -29,8 +29,14 @@ std::string WriteNonPuzzle(const ExchangePuzzle &source)
     // A one-colour puzzle keeps to the plain numbers every .non reader knows.
     const std::string_view pool = ColorSymbols(p.colors.size(), "1", ".non");
     std::string out;
-    if (!source.title.empty())
-        out += "title " + Quoted(source.title) + '\n';
+    // Simpson's keys for the credits; "by" is the author.
+    const PuzzleMetadata &credits = p.metadata;
+    for (const auto &[key, text] :
+        { std::pair { "title ", &credits.title }, std::pair { "by ", &credits.author },
+            std::pair { "copyright ", &credits.copyright } }) {
+        if (!text->empty())
+            out += key + Quoted(OneLine(*text)) + '\n';
+    }
     out += "width " + std::to_string(p.width) + "\nheight " + std::to_string(p.height) + '\n';
     for (std::size_t k = 0; k < p.colors.size(); ++k) {
         std::string hex = HexColor(p.colors[k]);

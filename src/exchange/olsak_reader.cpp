@@ -31,7 +31,7 @@ public:
         std::size_t i = 0;
         // Free text up to the first '#' or ':' in the first column.
         while (i < m_lines.size() && !StartsWith(m_lines[i], '#') && !StartsWith(m_lines[i], ':'))
-            ++i;
+            ReadOlsakCredit(m_lines[i++].text, m_draft.metadata);
         if (i == m_lines.size())
             m_draft.Fail({}, MessageId::OlsakNoClues);
         if (StartsWith(m_lines[i], '#')) {
@@ -110,8 +110,13 @@ private:
             m_draft.Fail(at, MessageId::UnknownColor, { std::string(word) });
         if (m_colors.count(inchar))
             m_draft.Fail(at, MessageId::ColorCharTwice, { std::string(1, inchar) });
-        // A colour word is its name; a hex value leaves the colour unnamed.
-        m_colors[inchar] = { *rgb, word.front() == '#' ? std::string() : std::string(word) };
+        // The comment after the colour is its name; without one a colour word is, and a hex
+        // value leaves the colour unnamed.
+        const std::string_view comment = TrimSpaces(rest.substr(word.size()));
+        m_colors[inchar] = { *rgb,
+            !comment.empty()          ? std::string(comment)
+                : word.front() == '#' ? std::string()
+                                      : std::string(word) };
         if (inchar != '0')
             m_order.push_back(inchar);
     }
@@ -130,7 +135,7 @@ private:
                 OlsakColor &color = m_colors[c];
                 color.index = static_cast<int>(m_draft.colors.size());
                 m_draft.colors.push_back(color.rgb);
-                m_draft.colorNames.push_back(color.name);
+                m_draft.metadata.colorNames.push_back(color.name);
             }
         }
         return found->second.index;

@@ -7,13 +7,8 @@ std::string WriteOlsakPuzzle(const ExchangePuzzle &source)
     const Puzzle &p = source.puzzle;
     // A one-colour puzzle is written as the default colour '1', its blocks as plain numbers.
     const std::string_view pool = ColorSymbols(p.colors.size(), "1", "Olsak .g");
-    const std::vector<std::string> names = NameColors(p.colors, source.colorNames);
-    std::string out;
-    if (!source.title.empty()) {
-        for (const char c : source.title)
-            out += c == '\n' || c == '#' || c == ':' ? ' ' : c;
-        out += "\n\n";
-    }
+    const std::vector<std::string> names = NameColors(p.colors, p.metadata.colorNames);
+    std::string out = OlsakCreditHeader(p.metadata);
     // Black and white goes without a colour section, as the format's own examples do: readers
     // that know no colours take blocks for black.
     const bool blackAndWhite = p.colors.size() == 1 && p.colors[0] == MakeColorRef(0, 0, 0);

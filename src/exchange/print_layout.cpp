@@ -20,7 +20,32 @@ ColorRef ClueTextColor(ColorRef fill)
     return weight >= 896 || weight == 0 ? BLACK : MakeColorRef(255, 255, 255);
 }
 
-PrintLayout LayoutPrintedPuzzle(const Puzzle &puzzle, double cell)
+double EstimatedTextWidth(const std::string &text, double fontSize)
+{
+    double ems = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        // Three- and four-byte characters start at U+0800; those from U+1100 on are mostly wide.
+        ems += length >= 3 && !(length == 3 && lead == 0xE0) ? 1.0 : DIGIT_WIDTH_EM;
+        i += length;
+    }
+    return ems * fontSize;
+}
+
+bool IsNearWhite(ColorRef color)
+{
+    return std::min({ RedOf(color), GreenOf(color), BlueOf(color) }) >= 0xE0;
+}
+
+std::vector<LayoutLine> CellFrame(double x, double y, double size, double inset)
+{
+    const double a = inset, b = size - inset, w = size / 16;
+    return { { x + a, y + a, x + b, y + a, DARK, w }, { x + b, y + a, x + b, y + b, DARK, w },
+        { x + b, y + b, x + a, y + b, DARK, w }, { x + a, y + b, x + a, y + a, DARK, w } };
+}
+
+PrintLayout LayoutPrintedPuzzle(const Puzzle &puzzle, double cell, bool filled)
 {
     PrintLayout layout;
     if (puzzle.IsEmpty())
@@ -34,6 +59,14 @@ PrintLayout LayoutPrintedPuzzle(const Puzzle &puzzle, double cell)
     layout.height = bottom * cell;
     const double thin = cell / 24;
     const double thick = cell / 12;
+    std::vector<std::pair<double, double>> frames; // corners of near-white clue cells
+    if (filled) {
+        const PrintLayout picture = LayoutPicture(puzzle, cell);
+        for (LayoutRect r : picture.rects) {
+            r.x += left * cell, r.y += top * cell;
+            layout.rects.push_back(r);
+        }
+    }
 
     // Clue numbers: the last clue of a line stands next to the grid.
     for (const bool isColumn : { true, false }) {
@@ -51,6 +84,8 @@ PrintLayout LayoutPrintedPuzzle(const Puzzle &puzzle, double cell)
                     : BLACK;
                 if (fill != BLACK)
                     layout.rects.push_back({ x, y, cell, cell, fill });
+                if (IsNearWhite(fill))
+                    frames.push_back({ x, y });
                 layout.texts.push_back({ x, y, cell, cell, cell * FONT_SHARE, cell * TEXT_SHARE,
                     ClueTextColor(fill), std::to_string(c.length) });
             }
@@ -76,6 +111,11 @@ PrintLayout LayoutPrintedPuzzle(const Puzzle &puzzle, double cell)
     }
     for (int y = 1; y < top; ++y)
         layout.lines.push_back({ left * cell, y * cell, right * cell, y * cell, LIGHT, thin });
+    // Drawn over the cell lines so that they stay whole.
+    for (const auto &[x, y] : frames) {
+        for (const LayoutLine &edge : CellFrame(x, y, cell, cell / 8))
+            layout.lines.push_back(edge);
+    }
     // The outline of the whole picture and of the corner block.
     const double w = layout.width, h = layout.height;
     for (const LayoutLine &edge :

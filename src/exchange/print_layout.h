@@ -43,13 +43,22 @@ struct PrintLayout
 };
 
 // The puzzle as printed: the corner block, the clue numbers of every column and row (coloured
-// cells for coloured clues) and an empty grid, `cell` units a cell.
-PrintLayout LayoutPrintedPuzzle(const Puzzle &puzzle, double cell);
+// cells for coloured clues) and an empty grid, `cell` units a cell; with `filled`, the grid
+// shows the puzzle's decided colour cells. Clue cells of very light colours get a frame so
+// that they stand apart from the plain ones.
+PrintLayout LayoutPrintedPuzzle(const Puzzle &puzzle, double cell, bool filled = false);
 // The picture alone: one `cell`-sized square per decided colour cell on white; blank and
 // undecided cells stay white.
 PrintLayout LayoutPicture(const Puzzle &puzzle, double cell);
 
 // The clue text colour on a clue cell of `fill`: black on light colours, white on dark ones.
 ColorRef ClueTextColor(ColorRef fill);
+// Colours too close to white paper to be seen as a fill (every channel at least 0xE0).
+bool IsNearWhite(ColorRef color);
+// The mid-grey frame drawn `inset` inside a square of `size` at (x, y).
+std::vector<LayoutLine> CellFrame(double x, double y, double size, double inset);
 // The share of the font size a digit takes at most in the usual sans-serif faces.
 constexpr double DIGIT_WIDTH_EM = 0.64;
+// The width a renderer without font metrics allows for `text` (UTF-8): a digit's width for
+// every narrow character, a whole em for the wide ones of East Asian scripts.
+double EstimatedTextWidth(const std::string &text, double fontSize);

@@ -99,8 +99,7 @@ ExchangePuzzle AssemblePuzzle(PuzzleDraft &&draft)
         p.cells = std::move(draft.goal);
         DeriveClues(p);
     }
-    out.colorNames = std::move(draft.colorNames);
-    out.colorNames.resize(out.puzzle.colors.size());
-    out.title = std::move(draft.title);
+    p.metadata = std::move(draft.metadata);
+    CleanMetadata(p.metadata, p.colors.size());
     return out;
 }

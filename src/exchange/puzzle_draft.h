@@ -42,8 +42,8 @@ struct PuzzleDraft
     std::vector<std::int16_t> goal; // width x height cell codes, row-major, or empty
     SourcePosition goalAt;
     std::vector<ColorRef> colors;
-    std::vector<std::string> colorNames;
-    std::string title;
+    // Texts as found; AssemblePuzzle cleans them to the model's limits.
+    PuzzleMetadata metadata;
 
     [[noreturn]] void Fail(
         SourcePosition at, MessageId id, std::vector<std::string> args = {}) const;

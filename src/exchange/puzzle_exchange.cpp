@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "exchange/answer_sheet.h"
 #include "exchange/exchange_error.h"
 #include "exchange/non_format.h"
 #include "exchange/olsak_format.h"
@@ -138,7 +139,7 @@ std::string FormatPuzzleText(FileFormat format, const ExchangePuzzle &puzzle)
     case FileFormat::Olsak:
         return WriteOlsakPuzzle(puzzle);
     case FileFormat::Svg:
-        return WriteSvgPuzzle(puzzle.puzzle, false);
+        return WriteSvgPuzzle(puzzle.puzzle, SvgKind::Sheet);
     default:
         throw ExchangeError({}, 0, 0, { MessageId::NotTextFormat, { FormatTitle(format) } });
     }
@@ -152,15 +153,23 @@ void ExportPuzzle(const std::string &path, const ExchangePuzzle &puzzle,
         throw ExchangeError({}, 0, 0, { MessageId::CannotWrite, { FormatTitle(format) } });
     if (!IsPuzzleConsistent(puzzle.puzzle))
         throw ExchangeError({}, 0, 0, { MessageId::PuzzleDamaged, {} });
+    const bool answer = options.image.solution && !options.image.picture;
+    if (answer && !IsSheetFormat(format))
+        throw ExchangeError({}, 0, 0, { MessageId::NoAnswerSheet, { FormatTitle(format) } });
+    const ExchangePuzzle solved = answer ? WithSolution(puzzle) : ExchangePuzzle {};
+    const ExchangePuzzle &source = answer ? solved : puzzle;
     std::vector<std::uint8_t> bytes;
     std::string text;
     if (format == FileFormat::Kmr) {
         bytes = StorePuzzle(puzzle.puzzle);
     } else if (format == FileFormat::Svg) {
-        text = WriteSvgPuzzle(puzzle.puzzle, options.image.picture);
+        text = WriteSvgPuzzle(source.puzzle,
+            options.image.picture ? SvgKind::Picture
+                : answer          ? SvgKind::AnswerSheet
+                                  : SvgKind::Sheet);
     } else if (NeedsImaging(format)) {
         ExchangeMessage error;
-        if (!Imaging(imaging).writeImage(format, puzzle, options.image, bytes, error))
+        if (!Imaging(imaging).writeImage(format, source, options.image, bytes, error))
             throw ExchangeError(FormatTitle(format), 0, 0, std::move(error));
     } else {
         text = FormatPuzzleText(format, puzzle);

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "exchange/color_names.h"
-#include "exchange/print_layout.h"
+#include "exchange/print_sheet.h"
 
 namespace {
 
@@ -22,16 +22,46 @@ std::string Number(double value)
     return out;
 }
 
+std::string Escaped(const std::string &text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
-std::string WriteSvgPuzzle(const Puzzle &puzzle, bool picture)
+std::string WriteSvgPuzzle(const Puzzle &puzzle, SvgKind kind)
 {
-    const PrintLayout layout
-        = picture ? LayoutPicture(puzzle, SVG_PICTURE_CELL) : LayoutPrintedPuzzle(puzzle, SVG_CELL);
+    SheetOptions sheet;
+    sheet.cell = SVG_CELL;
+    sheet.margin = SVG_CELL / 2;
+    const PrintLayout layout = kind == SvgKind::Picture
+        ? LayoutPicture(puzzle, SVG_PICTURE_CELL)
+        : LayoutSheet(puzzle, sheet, kind == SvgKind::AnswerSheet);
     const std::string w = Number(layout.width), h = Number(layout.height);
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\""
         + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + ' ' + h + "\">\n";
+    if (!puzzle.metadata.title.empty())
+        out += "<title>" + Escaped(OneLine(puzzle.metadata.title)) + "</title>\n";
     out += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"" + HexColor(layout.background)
         + "\"/>\n";
     for (const LayoutRect &r : layout.rects)
@@ -53,12 +83,12 @@ std::string WriteSvgPuzzle(const Puzzle &puzzle, bool picture)
             // Digits stand about 0.72 em tall: the baseline that centres them in the box.
             const double baseline = t.y + t.height / 2 + t.fontSize * 0.36;
             std::string condense;
-            if (static_cast<double>(t.text.size()) * DIGIT_WIDTH_EM * t.fontSize > t.maxWidth)
+            if (EstimatedTextWidth(t.text, t.fontSize) > t.maxWidth)
                 condense = " textLength=\"" + Number(t.maxWidth)
                     + "\" lengthAdjust=\"spacingAndGlyphs\"";
             out += "<text x=\"" + Number(t.x + t.width / 2) + "\" y=\"" + Number(baseline)
                 + "\" font-size=\"" + Number(t.fontSize) + "\" fill=\"" + HexColor(t.color) + "\""
-                + condense + ">" + t.text + "</text>\n";
+                + condense + ">" + Escaped(t.text) + "</text>\n";
         }
         out += "</g>\n";
     }

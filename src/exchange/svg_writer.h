@@ -1,8 +1,11 @@
-// The puzzle as an SVG drawing: as printed (clues and an empty grid) or the picture alone.
+// The puzzle as an SVG drawing: as printed (clues and an empty grid, with its title and credit
+// line when it has them), as the answer sheet, or the picture alone.
 #pragma once
 
 #include <string>
 
 #include "model/puzzle.h"
 
-std::string WriteSvgPuzzle(const Puzzle &puzzle, bool picture);
+enum class SvgKind { Sheet, AnswerSheet, Picture };
+
+std::string WriteSvgPuzzle(const Puzzle &puzzle, SvgKind kind);

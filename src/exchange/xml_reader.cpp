@@ -104,7 +104,11 @@ public:
         const std::string type = m_puzzle.attribute("type").as_string("grid");
         if (type != "grid")
             Fail(m_puzzle, MessageId::XmlPuzzleType, { type });
-        m_draft.title = TrimSpaces(m_puzzle.child_value("title"));
+        PuzzleMetadata &credits = m_draft.metadata;
+        credits.title = TrimSpaces(m_puzzle.child_value("title"));
+        credits.author = TrimSpaces(m_puzzle.child_value("author"));
+        credits.copyright = TrimSpaces(m_puzzle.child_value("copyright"));
+        credits.notes = TrimSpaces(m_puzzle.child_value("description"));
         m_default = m_puzzle.attribute("defaultcolor").as_string("black");
         m_background = m_puzzle.attribute("backgroundcolor").as_string("white");
         ReadColors();
@@ -163,7 +167,7 @@ private:
     {
         color.index = static_cast<int>(m_draft.colors.size());
         m_draft.colors.push_back(color.rgb);
-        m_draft.colorNames.push_back(color.name);
+        m_draft.metadata.colorNames.push_back(color.name);
     }
 
     // The puzzle colour index of a name used by a clue; an implicit colour joins on first use.

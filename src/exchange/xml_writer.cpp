@@ -29,11 +29,12 @@ std::string WriteXmlPuzzle(const ExchangePuzzle &source)
 {
     const Puzzle &p = source.puzzle;
     std::string background = "white";
-    for (const std::string &name : source.colorNames) {
+    const PuzzleMetadata &credits = p.metadata;
+    for (const std::string &name : credits.colorNames) {
         if (name == background)
             background = "blank";
     }
-    const std::vector<std::string> names = NameColors(p.colors, source.colorNames, { background });
+    const std::vector<std::string> names = NameColors(p.colors, credits.colorNames, { background });
     // One colour reads best as the usual 'X'.
     const std::string_view pool = p.colors.size() == 1 ? std::string_view("X") : SYMBOL_POOL;
     const bool allSymbols = p.colors.size() <= pool.size();
@@ -47,8 +48,13 @@ std::string WriteXmlPuzzle(const ExchangePuzzle &source)
     puzzle.append_attribute("type") = "grid";
     puzzle.append_attribute("defaultcolor") = names.empty() ? "black" : names[0].c_str();
     puzzle.append_attribute("backgroundcolor") = background.c_str();
-    if (!source.title.empty())
-        AddText(puzzle, "title", source.title);
+    // In the order webpbn's DTD gives them.
+    for (const auto &[element, text] : { std::pair { "title", &credits.title },
+             std::pair { "author", &credits.author }, std::pair { "copyright", &credits.copyright },
+             std::pair { "description", &credits.notes } }) {
+        if (!text->empty())
+            AddText(puzzle, element, *text);
+    }
     AddColor(puzzle, background, '.', MakeColorRef(255, 255, 255));
     for (std::size_t k = 0; k < p.colors.size(); ++k)
         AddColor(puzzle, names[k], SymbolFor(pool, k), p.colors[k]);

@@ -7,7 +7,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 
-#include "exchange/print_layout.h"
+#include "exchange/print_sheet.h"
 #include "imaging/bmp_alpha_writer.h"
 #include "imaging/gui_session.h"
 #include "imaging/image_import.h"
@@ -85,10 +85,13 @@ bool EncodePicture(FileFormat format, const Puzzle &p, int block, std::vector<st
     return true;
 }
 
-bool EncodePrinted(FileFormat format, const Puzzle &p, int block, std::vector<std::uint8_t> &out,
-    ExchangeMessage &error)
+bool EncodePrinted(FileFormat format, const Puzzle &p, int block, bool answer,
+    std::vector<std::uint8_t> &out, ExchangeMessage &error)
 {
-    const PrintLayout layout = LayoutPrintedPuzzle(p, block > 0 ? block : IMAGE_CELL);
+    SheetOptions sheet;
+    sheet.cell = block > 0 ? block : IMAGE_CELL;
+    sheet.margin = sheet.cell / 2;
+    const PrintLayout layout = LayoutSheet(p, sheet, answer);
     const long long width = static_cast<long long>(layout.width + 1.5);
     const long long height = static_cast<long long>(layout.height + 1.5);
     if (TooLarge(width, height, error))
@@ -105,10 +108,29 @@ bool EncodePrinted(FileFormat format, const Puzzle &p, int block, std::vector<st
     return Encode(image, format, out, error);
 }
 
-// The printed puzzle at 3 mm a cell inside 10 mm margins, scaled down to fit the page.
-bool EncodePdf(const ExchangePuzzle &puzzle, std::vector<std::uint8_t> &out, ExchangeMessage &error)
+// A layout in millimetres drawn in hundredths of one: fonts take whole pixel sizes.
+void PaintMillimetres(QPainter &painter, const PrintLayout &layout)
 {
-    const PrintLayout layout = LayoutPrintedPuzzle(puzzle.puzzle, PDF_CELL_MM);
+    PrintLayout fine = layout;
+    const auto grow = [](double &v) { v *= 100; };
+    grow(fine.width), grow(fine.height);
+    for (LayoutRect &r : fine.rects)
+        grow(r.x), grow(r.y), grow(r.width), grow(r.height);
+    for (LayoutLine &l : fine.lines)
+        grow(l.x1), grow(l.y1), grow(l.x2), grow(l.y2), grow(l.width);
+    for (LayoutText &t : fine.texts)
+        grow(t.x), grow(t.y), grow(t.width), grow(t.height), grow(t.fontSize), grow(t.maxWidth);
+    painter.save();
+    painter.scale(0.01, 0.01);
+    PaintLayout(painter, fine);
+    painter.restore();
+}
+
+// The sheet on an A4 page, 3 mm a cell inside 10 mm margins, shrunk to fit; with `answer` the
+// answer sheet follows on a second page.
+bool EncodePdf(
+    const ExchangePuzzle &puzzle, bool answer, std::vector<std::uint8_t> &out, ExchangeMessage &error)
+{
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
@@ -116,17 +138,19 @@ bool EncodePdf(const ExchangePuzzle &puzzle, std::vector<std::uint8_t> &out, Exc
         QPdfWriter writer(&buffer);
         writer.setResolution(PDF_DPI);
         writer.setCreator(QStringLiteral("Kelmora"));
-        if (!puzzle.title.empty())
-            writer.setTitle(QString::fromStdString(puzzle.title));
-        const bool landscape = layout.width > layout.height;
+        const PuzzleMetadata &credits = puzzle.puzzle.metadata;
+        if (!credits.title.empty())
+            writer.setTitle(QString::fromStdString(credits.title));
+        const Extent total = TotalExtentOf(puzzle.puzzle);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-            landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+            total.cx > total.cy ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
             QPageLayout::Millimeter));
         const QSizeF page = writer.pageLayout().fullRect(QPageLayout::Millimeter).size();
-        const double room
-            = std::min((page.width() - 2 * PDF_MARGIN_MM) / std::max(layout.width, 1.0),
-                (page.height() - 2 * PDF_MARGIN_MM) / std::max(layout.height, 1.0));
-        const double scale = std::min(1.0, room);
+        SheetOptions sheet;
+        sheet.pageWidth = page.width();
+        sheet.pageHeight = page.height();
+        sheet.margin = PDF_MARGIN_MM;
+        sheet.cell = PDF_CELL_MM;
         QPainter painter;
         if (!painter.begin(&writer)) {
             error = { MessageId::Text, { "cannot start the PDF" } };
@@ -135,20 +159,11 @@ bool EncodePdf(const ExchangePuzzle &puzzle, std::vector<std::uint8_t> &out, Exc
         painter.setRenderHint(QPainter::Antialiasing);
         const double pixelsPerMm = PDF_DPI / 25.4;
         painter.scale(pixelsPerMm, pixelsPerMm);
-        painter.translate(PDF_MARGIN_MM, PDF_MARGIN_MM);
-        painter.scale(scale, scale);
-        // Fonts take whole pixel sizes: draw in hundredths of a millimetre.
-        painter.scale(0.01, 0.01);
-        PrintLayout fine = layout;
-        const auto grow = [](double &v) { v *= 100; };
-        grow(fine.width), grow(fine.height);
-        for (LayoutRect &r : fine.rects)
-            grow(r.x), grow(r.y), grow(r.width), grow(r.height);
-        for (LayoutLine &l : fine.lines)
-            grow(l.x1), grow(l.y1), grow(l.x2), grow(l.y2), grow(l.width);
-        for (LayoutText &t : fine.texts)
-            grow(t.x), grow(t.y), grow(t.width), grow(t.height), grow(t.fontSize), grow(t.maxWidth);
-        PaintLayout(painter, fine);
+        PaintMillimetres(painter, LayoutSheet(puzzle.puzzle, sheet));
+        if (answer) {
+            writer.newPage();
+            PaintMillimetres(painter, LayoutSheet(puzzle.puzzle, sheet, true));
+        }
         painter.end();
     }
     out = Bytes(data);
@@ -170,9 +185,9 @@ bool EncodeImage(FileFormat format, const ExchangePuzzle &puzzle, const ImageWri
     case FileFormat::Bmp:
         return options.picture
             ? EncodePicture(format, puzzle.puzzle, std::max(options.block, 1), out, error)
-            : EncodePrinted(format, puzzle.puzzle, options.block, out, error);
+            : EncodePrinted(format, puzzle.puzzle, options.block, options.solution, out, error);
     case FileFormat::Pdf:
-        return EncodePdf(puzzle, out, error);
+        return EncodePdf(puzzle, options.solution, out, error);
     default:
         error = { MessageId::Text, { "this format is not written through the imaging module" } };
         return false;

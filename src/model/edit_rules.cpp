@@ -89,6 +89,7 @@ ColorOpsOutcome ReplayColorOps(
             for (ClueLine &line : edited.lines)
                 line.RemoveColor(op.index);
             edited.colors.erase(edited.colors.begin() + op.index);
+            edited.metadata.RemoveColor(static_cast<std::size_t>(op.index));
             if (currentColor == op.index)
                 currentColor = 0;
             else if (currentColor > op.index)

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/puzzle_metadata.h"
+
 class ChunkArchive;
 
 // Cell codes.
@@ -86,6 +88,7 @@ struct Puzzle
     std::vector<std::int16_t> cells; // row-major: x + y * width
     std::vector<ClueLine> lines; // columns left to right, then rows top to bottom
     std::vector<ColorRef> colors;
+    PuzzleMetadata metadata; // credits and colour names; stored only when not empty
 
     int Cell(int x, int y) const { return LoadCellCode(cells[CellIndex(x, y)]); }
     void SetCell(int x, int y, int code) { StoreCellCode(cells[CellIndex(x, y)], code); }
@@ -108,7 +111,7 @@ struct Puzzle
     // After colour `index` is deleted: its cells become undecided, higher colours move down one.
     void RemoveColorFromCells(int index);
 
-    // Record layer: the grid payload and the whole record group (tags 101, 102, 103).
+    // Record layer: the grid payload and the whole record group (tags 101, 102, 103, 110).
     std::int64_t SerializeGrid(ChunkArchive &ar);
     std::int64_t SerializeChunks(ChunkArchive &ar);
 

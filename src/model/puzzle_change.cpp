@@ -13,6 +13,8 @@ void WriteChange(Puzzle &puzzle, const PuzzleChange &change, bool forward)
         puzzle.lines[static_cast<std::size_t>(l.line)] = forward ? l.after : l.before;
     if (change.colorsChanged)
         puzzle.colors = forward ? change.colorsAfter : change.colorsBefore;
+    if (change.metadataChanged)
+        puzzle.metadata = forward ? change.metadataAfter : change.metadataBefore;
 }
 
 } // namespace
@@ -45,6 +47,11 @@ PuzzleChange ChangeBetween(const Puzzle &before, const Puzzle &after)
         change.colorsChanged = true;
         change.colorsBefore = before.colors;
         change.colorsAfter = after.colors;
+    }
+    if (before.metadata != after.metadata) {
+        change.metadataChanged = true;
+        change.metadataBefore = before.metadata;
+        change.metadataAfter = after.metadata;
     }
     return change;
 }

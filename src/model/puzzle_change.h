@@ -34,8 +34,14 @@ struct PuzzleChange
     bool colorsChanged = false;
     std::vector<ColorRef> colorsBefore;
     std::vector<ColorRef> colorsAfter;
+    bool metadataChanged = false;
+    PuzzleMetadata metadataBefore;
+    PuzzleMetadata metadataAfter;
 
-    bool IsEmpty() const { return cells.empty() && lines.empty() && !colorsChanged; }
+    bool IsEmpty() const
+    {
+        return cells.empty() && lines.empty() && !colorsChanged && !metadataChanged;
+    }
 
     friend bool operator==(const PuzzleChange &, const PuzzleChange &) = default;
 };

@@ -21,5 +21,5 @@ bool IsPuzzleConsistent(const Puzzle &puzzle)
                 return false;
         }
     }
-    return true;
+    return IsMetadataValid(puzzle.metadata, puzzle.colors.size());
 }

@@ -62,6 +62,8 @@ std::vector<std::uint8_t> StorePuzzle(const Puzzle &puzzle)
         copy.cells.push_back(LoadCellCode(cell));
     copy.lines = puzzle.lines;
     copy.colors = puzzle.colors;
+    copy.metadata = puzzle.metadata;
+    copy.metadata.TrimColorNames(copy.colors.size());
 
     std::vector<std::uint8_t> bytes;
     ByteArchive archive(bytes);

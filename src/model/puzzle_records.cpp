@@ -1,5 +1,6 @@
 #include "model/puzzle_records.h"
 
+#include "model/metadata_record.h"
 #include "model/record_group.h"
 
 namespace {
@@ -110,6 +111,9 @@ std::int64_t Puzzle::SerializeChunks(ChunkArchive &ar)
             },
             [&](std::uint16_t tag, ByteCount &total) {
                 return ChunkList<ColorRef>(ar, colors, TAG_COLOR).Dispatch(tag, total);
+            },
+            [&](std::uint16_t tag, ByteCount &total) {
+                return DispatchMetadataRecord(ar, metadata, tag, total);
             },
         });
 }

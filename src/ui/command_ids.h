@@ -14,6 +14,7 @@ constexpr int ID_UNIQUENESS_CHECK = 32782;
 constexpr int ID_FILE_IMPORT = 32783;
 constexpr int ID_FILE_EXPORT = 32784;
 constexpr int ID_SUGGEST_CHANGES = 32785;
+constexpr int ID_FILE_PROPERTIES = 32787;
 
 // Edit menu: undo, redo and clearing the picture.
 constexpr int ID_EDIT_CLEAR_ALL = 57633;

@@ -111,6 +111,10 @@ constexpr const char *JAPANESE[] = {
     QT_TRANSLATE_NOOP("ExchangeMessage", "%1 のファイルは書き出せません"), // CannotWrite
     QT_TRANSLATE_NOOP("ExchangeMessage", "%1 はテキストの形式ではありません"), // NotTextFormat
     QT_TRANSLATE_NOOP("ExchangeMessage", "ケルモラが壊れているので書き出せません"), // PuzzleDamaged
+    QT_TRANSLATE_NOOP("ExchangeMessage", "%1 には解答用紙を書き出せません。PNG、SVG か PDF を選んでください"), // NoAnswerSheet
+    QT_TRANSLATE_NOOP("ExchangeMessage", "解が複数あるので、解答用紙を作れません"), // AnswerSeveral
+    QT_TRANSLATE_NOOP("ExchangeMessage", "解がないので、解答用紙を作れません"), // AnswerNone
+    QT_TRANSLATE_NOOP("ExchangeMessage", "時間内に解が見つからなかったので、解答用紙を作れません"), // AnswerTimedOut
 };
 static_assert(std::size(JAPANESE) == static_cast<std::size_t>(MessageId::Count));
 

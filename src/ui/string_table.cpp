@@ -45,6 +45,9 @@ const QHash<int, const char *> &Table()
         { ID_FILE_EXPORT,
             QT_TRANSLATE_NOOP(
                 "StringTable", "作業中のパズルをほかの形式で書き出す\nエクスポート") },
+        { ID_FILE_PROPERTIES,
+            QT_TRANSLATE_NOOP(
+                "StringTable", "パズルのタイトル、作者、著作権とメモを編集\nプロパティ") },
         { ID_FILE_PRINT_SETUP,
             QT_TRANSLATE_NOOP("StringTable", "ﾌﾟﾘﾝﾀ/印刷設定の変更\nﾌﾟﾘﾝﾀの設定") },
         { ID_FILE_PRINT, QT_TRANSLATE_NOOP("StringTable", "作業中のﾌｧｲﾙを印刷\n印刷") },

@@ -75,7 +75,7 @@ const CColorPalette *CKelmoraView::ScreenPalette() const
 void CKelmoraView::ApplyEdit(const PuzzleChange &change, EditStep step)
 {
     ClearCheckMarks();
-    m_pDoc->ApplyEdit(change, EditStepName(step));
+    m_pDoc->ApplyEdit(change, step);
 }
 
 void CKelmoraView::OnUpdate()

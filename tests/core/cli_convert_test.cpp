@@ -76,7 +76,7 @@ TEST_F(CliConvert, PicturesComeBackAsTheSameCells)
             solved.SetCell(x, y, c == '.' ? CELL_BLANK : c - '0');
         }
     }
-    ExportPuzzle(Path("kolobok.kmr"), { solved, {}, {} }, {}, nullptr);
+    ExportPuzzle(Path("kolobok.kmr"), { solved }, {}, nullptr);
     for (const std::string block : { "1", "3" }) {
         for (const std::string format : { "png", "bmp" }) {
             SCOPED_TRACE(format + " block " + block);
@@ -183,6 +183,56 @@ TEST_F(CliConvert, ExportsOfEveryKind)
         EXPECT_EQ(FileText(m_dir / c.file).substr(0, c.magic.size()), c.magic);
         EXPECT_FALSE(fs::exists(Path(std::string(c.file) + ".part")));
     }
+}
+
+// Text of a PDF page through poppler's pdftotext, or "" when it cannot be had.
+std::string PdfText(const std::string &pdf, int page, const std::string &scratch)
+{
+    const std::string command = "pdftotext -q -f " + std::to_string(page) + " -l "
+        + std::to_string(page) + " '" + pdf + "' '" + scratch + "'";
+    if (std::system(command.c_str()) != 0)
+        return "";
+    std::ifstream in(scratch);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(CliConvert, SheetsCarryTitleAndCreditAndAnAnswer)
+{
+    ExchangePuzzle credited;
+    ASSERT_TRUE(LoadSharedPuzzle("rose", credited.puzzle));
+    credited.puzzle.metadata.title = "Rose <red>";
+    credited.puzzle.metadata.author = "Jana Novakova";
+    credited.puzzle.metadata.copyright = "CC BY 4.0";
+    ExportPuzzle(Path("rose.kmr"), credited, {}, nullptr);
+
+    const CliResult svg = RunCli({ "convert", Path("rose.kmr"), Path("rose.svg") });
+    ASSERT_EQ(svg.exitCode, 0) << svg.err;
+    const std::string text = FileText(m_dir / "rose.svg");
+    EXPECT_NE(text.find("<title>Rose &lt;red&gt;</title>"), std::string::npos);
+    EXPECT_NE(text.find(">Jana Novakova \xC2\xB7 CC BY 4.0</text>"), std::string::npos);
+    const CliResult answer
+        = RunCli({ "convert", "--solution", Path("rose.kmr"), Path("answer.svg") });
+    ASSERT_EQ(answer.exitCode, 0) << answer.err;
+    EXPECT_GT(FileText(m_dir / "answer.svg").size(), text.size()) << "the cells are filled";
+
+    // Formats without sheets refuse the option rather than ignore it.
+    const CliResult refused = RunCli({ "convert", "--solution", Path("rose.kmr"), Path("r.non") });
+    EXPECT_EQ(refused.exitCode, 3);
+    EXPECT_FALSE(fs::exists(Path("r.non")));
+
+    if (!HaveImaging() || std::system("command -v pdftotext >/dev/null") != 0)
+        GTEST_SKIP() << "the imaging module or pdftotext is missing";
+    const CliResult pdf = RunCli({ "convert", "--solution", Path("rose.kmr"), Path("rose.pdf") });
+    ASSERT_EQ(pdf.exitCode, 0) << pdf.err;
+    const std::string first = PdfText(Path("rose.pdf"), 1, Path("page.txt"));
+    EXPECT_NE(first.find("Rose <red>"), std::string::npos) << first;
+    EXPECT_NE(first.find("Jana Novakova"), std::string::npos);
+    EXPECT_NE(first.find("CC BY 4.0"), std::string::npos);
+    EXPECT_NE(PdfText(Path("rose.pdf"), 2, Path("page.txt")).find("Rose <red>"), std::string::npos)
+        << "the answer sheet is the second page";
+    EXPECT_EQ(PdfText(Path("rose.pdf"), 3, Path("page.txt")), "") << "and the last";
+    const CliResult png = RunCli({ "convert", "--solution", Path("rose.kmr"), Path("a.png") });
+    EXPECT_EQ(png.exitCode, 0) << png.err;
 }
 
 TEST_F(CliConvert, BadFilesAndMisuse)

@@ -235,7 +235,7 @@ TEST(ExchangeReaders, XmlSetsListAndIndexTheirPuzzles)
     EXPECT_EQ(entries[1].title, "Two");
     EXPECT_EQ(entries[2].type, "triddler");
     EXPECT_EQ(Describe(ReadXmlPuzzle(set, 1)), "2x1 #000000 | c: - 1a | r: 1a | .0");
-    EXPECT_EQ(ReadXmlPuzzle(set, 1).title, "Two");
+    EXPECT_EQ(ReadXmlPuzzle(set, 1).puzzle.metadata.title, "Two");
     EXPECT_THROW(ReadXmlPuzzle(set, 3), ExchangeError);
     EXPECT_THROW(ReadXmlPuzzle(set, 2), ExchangeError);
 }

@@ -109,15 +109,73 @@ TEST(ExchangeRoundTrip, XmlKeepsColourNamesAndTitle)
 {
     ExchangePuzzle p;
     ASSERT_TRUE(LoadSharedPuzzle("bill_jeb_and_bob", p.puzzle));
-    p.colorNames = { "ink", "", "sky & sea" };
-    p.colorNames.resize(p.puzzle.colors.size());
-    p.title = "Bill <&> \"Jeb\"";
+    p.puzzle.metadata.colorNames = { "ink", "", "sky & sea" };
+    p.puzzle.metadata.title = "Bill <&> \"Jeb\"";
     const ExchangePuzzle back = ReadXmlPuzzle(WriteXmlPuzzle(p), 0);
-    EXPECT_EQ(back.title, p.title);
-    ASSERT_EQ(back.colorNames.size(), p.puzzle.colors.size());
-    EXPECT_EQ(back.colorNames[0], "ink");
-    EXPECT_FALSE(back.colorNames[1].empty());
+    EXPECT_EQ(back.puzzle.metadata.title, p.puzzle.metadata.title);
+    ASSERT_EQ(back.puzzle.metadata.colorNames.size(), p.puzzle.colors.size());
+    EXPECT_EQ(back.puzzle.metadata.colorNames[0], "ink");
+    EXPECT_FALSE(back.puzzle.metadata.colorNames[1].empty());
     ExpectSameClues(back.puzzle, p.puzzle);
+}
+
+// Every credit a format holds comes back from it; the others come back empty.
+TEST(ExchangeRoundTrip, CreditsKeepWhatEachFormatHolds)
+{
+    ExchangePuzzle p;
+    ASSERT_TRUE(LoadSharedPuzzle("bill_jeb_and_bob", p.puzzle));
+    PuzzleMetadata &credits = p.puzzle.metadata;
+    credits.title = "Bill & \"Jeb\" – ビル";
+    credits.author = "Jana Nováková";
+    credits.copyright = "© 2026 Jana Nováková, CC BY 4.0";
+    credits.notes = "Two lines\nof notes";
+    credits.colorNames = { "ink", "", "sky blue" };
+    struct Case
+    {
+        const char *format;
+        std::string (*write)(const ExchangePuzzle &);
+        ExchangePuzzle (*read)(std::string_view);
+        bool notes;
+        bool names;
+    };
+    const Case cases[] = {
+        { "xml", WriteXmlPuzzle, [](std::string_view t) { return ReadXmlPuzzle(t, 0); }, true,
+            true },
+        { "non", WriteNonPuzzle, ReadNonPuzzle, false, false },
+        { "g", WriteOlsakPuzzle, ReadOlsakPuzzle, false, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.format);
+        const std::string text = c.write(p);
+        const ExchangePuzzle back = c.read(text);
+        const PuzzleMetadata &got = back.puzzle.metadata;
+        EXPECT_EQ(got.title, credits.title);
+        EXPECT_EQ(got.author, credits.author);
+        EXPECT_EQ(got.copyright, credits.copyright);
+        EXPECT_EQ(got.notes, c.notes ? credits.notes : "");
+        if (c.names) {
+            EXPECT_EQ(got.ColorName(0), "ink");
+            EXPECT_EQ(got.ColorName(2), "sky blue");
+        }
+        ExpectSameClues(back.puzzle, p.puzzle);
+        // Written again, the text is the same: nothing drifts on a second trip.
+        EXPECT_EQ(c.write(back), text);
+    }
+}
+
+// A line break in a one-line field cannot break the line structure of a text format.
+TEST(ExchangeRoundTrip, LineBreaksInCreditsStayInsideTheirLine)
+{
+    ExchangePuzzle p;
+    ASSERT_TRUE(LoadSharedPuzzle("rose", p.puzzle));
+    p.puzzle.metadata.title = "one\n: rows\n#d";
+    p.puzzle.metadata.author = "a\nwidth 99";
+    for (const auto &[write, read] : { std::pair { &WriteNonPuzzle, &ReadNonPuzzle },
+             std::pair { &WriteOlsakPuzzle, &ReadOlsakPuzzle } }) {
+        const ExchangePuzzle back = read(write(p));
+        EXPECT_EQ(back.puzzle.metadata.title, "one : rows #d");
+        ExpectSameClues(back.puzzle, p.puzzle);
+    }
 }
 
 std::string Slurp(const std::string &path)
@@ -139,8 +197,8 @@ TEST(ExchangeRoundTrip, PublicFilesMatchTheProgramsOwnCopies)
     const ExchangePuzzle xml = ImportPuzzle(data + "/webpbn-1.xml", {}, nullptr);
     const ExchangePuzzle non = ImportPuzzle(data + "/webpbn-1.non", {}, nullptr);
     ExpectSameClues(xml.puzzle, non.puzzle);
-    EXPECT_EQ(xml.title, "Demo Puzzle from Front Page");
-    EXPECT_EQ(non.title, "Dancer");
+    EXPECT_EQ(xml.puzzle.metadata.title, "Demo Puzzle from Front Page");
+    EXPECT_EQ(non.puzzle.metadata.title, "Dancer");
     // The .non file's goal shows the very clues it gives.
     const std::string goalOnly = Slurp(data + "/webpbn-1.non");
     const ExchangePuzzle fromGoal = ReadNonPuzzle(StripClues(goalOnly, "non"));

@@ -64,7 +64,7 @@ std::vector<std::uint8_t> Encode(FileFormat format, const Puzzle &p, int block)
     options.block = block;
     std::vector<std::uint8_t> bytes;
     ExchangeMessage error;
-    EXPECT_TRUE(EncodeImage(format, { p, {}, {} }, options, bytes, error)) << EnglishText(error);
+    EXPECT_TRUE(EncodeImage(format, ExchangePuzzle { p }, options, bytes, error)) << EnglishText(error);
     return bytes;
 }
 
@@ -110,13 +110,13 @@ TEST(PictureRoundTrip, APictureWithUndecidedCellsIsRefused)
     options.picture = true;
     std::vector<std::uint8_t> bytes;
     ExchangeMessage error;
-    EXPECT_FALSE(EncodeImage(FileFormat::Png, { p, {}, {} }, options, bytes, error));
+    EXPECT_FALSE(EncodeImage(FileFormat::Png, ExchangePuzzle { p }, options, bytes, error));
     EXPECT_EQ(error.id, MessageId::PictureUndecided);
     EXPECT_EQ(error.args, std::vector<std::string> { std::to_string(p.width * p.height) });
     EXPECT_TRUE(bytes.empty());
     // The puzzle as printed has no such trouble.
     options.picture = false;
-    EXPECT_TRUE(EncodeImage(FileFormat::Png, { p, {}, {} }, options, bytes, error));
+    EXPECT_TRUE(EncodeImage(FileFormat::Png, ExchangePuzzle { p }, options, bytes, error));
 }
 
 } // namespace

@@ -46,6 +46,15 @@ Puzzle ExpectedClues()
     return p;
 }
 
+// The clues as a file with credits brings them: its title, if any, and its colours' names.
+Puzzle ExpectedCredited(const std::string &title)
+{
+    Puzzle p = ExpectedClues();
+    p.metadata.title = title;
+    p.metadata.colorNames = { "red", "blue" };
+    return p;
+}
+
 Puzzle ExpectedPicture()
 {
     Puzzle p = ExpectedClues();
@@ -155,9 +164,10 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("filter");
         QTest::addColumn<Puzzle>("expected");
-        QTest::newRow("webpbn XML") << "two.xml" << QByteArray(kXml) << 1 << ExpectedClues();
+        QTest::newRow("webpbn XML")
+            << "two.xml" << QByteArray(kXml) << 1 << ExpectedCredited("Two colours");
         QTest::newRow(".non") << "two.non" << QByteArray(kNon) << 2 << ExpectedClues();
-        QTest::newRow("Olsak .g") << "two.g" << QByteArray(kOlsak) << 3 << ExpectedClues();
+        QTest::newRow("Olsak .g") << "two.g" << QByteArray(kOlsak) << 3 << ExpectedCredited({});
         QTest::newRow("PNG") << "two.png" << PngOf(ExpectedPicture()) << 4 << ExpectedPicture();
         QTest::newRow(".non under the filter of all")
             << "two.non" << QByteArray(kNon) << 0 << ExpectedClues();
@@ -307,7 +317,7 @@ private slots:
             imported ? ImportOutcome::Imported : ImportOutcome::Cancelled);
         QCOMPARE(prompts.texts,
             QStringList { QDir::toNativeSeparators(saved) + " への変更を保存しますか？" });
-        QCOMPARE(doc.GetPuzzle(), imported ? ExpectedClues() : before);
+        QCOMPARE(doc.GetPuzzle(), imported ? ExpectedCredited({}) : before);
         QCOMPARE(doc.GetPathName(), imported ? QString() : saved);
         QVERIFY(doc.IsModified());
         QCOMPARE(doc.UndoStack().count(), imported ? 0 : 1);
@@ -359,12 +369,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("written");
         QTest::addColumn<Puzzle>("expected");
+        // The text formats carry the file's name as the title, and the colours' names.
         QTest::newRow("webpbn XML") << 0 << "out.xml"
-                                    << "out.xml" << ExpectedClues();
+                                    << "out.xml" << ExpectedCredited("mine");
+        Puzzle titled = ExpectedClues();
+        titled.metadata.title = "mine";
         QTest::newRow(".non, extension added") << 1 << "out"
-                                               << "out.non" << ExpectedClues();
+                                               << "out.non" << titled;
         QTest::newRow("Olsak .g") << 2 << "out.g"
-                                  << "out.g" << ExpectedClues();
+                                  << "out.g" << ExpectedCredited("mine");
         QTest::newRow("PNG picture") << 5 << "out.png"
                                      << "out.png" << ExpectedPicture();
     }
@@ -524,7 +537,7 @@ private slots:
         QCoreApplication::sendEvent(app.MainFrame(), &enter);
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(app.MainFrame(), &drop);
-        QCOMPARE(app.Document()->GetPuzzle(), ExpectedClues());
+        QCOMPARE(app.Document()->GetPuzzle(), ExpectedCredited({}));
         QVERIFY(app.Document()->GetPathName().isEmpty());
         QVERIFY(app.Document()->IsModified());
         QVERIFY(prompts.texts.isEmpty());

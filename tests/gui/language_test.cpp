@@ -28,6 +28,7 @@
 #include "dialogs/number_input_dlg.h"
 #include "dialogs/used_colors_dlg.h"
 #include "document/kelmora_doc.h"
+#include "model/puzzle_change.h"
 #include "shell_fixtures.h"
 #include "ui/app_settings.h"
 #include "ui/command_ids.h"
@@ -121,6 +122,54 @@ QString ClippedTexts(QDialog &dialog)
             clipped.append(pGroup->title());
     }
     return clipped.join(QLatin1Char('\n'));
+}
+
+// The mnemonic letter of a menu text ("Save &As" gives 'a'), or an empty string.
+QString Mnemonic(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&'))
+                return text.mid(i + 1, 1).toLower();
+            ++i;
+        }
+    }
+    return {};
+}
+
+// Every pair of items of one menu, submenus included, that share a mnemonic, one a line.
+QStringList SharedMnemonics(const QMenu *pMenu)
+{
+    QStringList shared;
+    QMap<QString, QString> seen;
+    for (const QAction *pAction : pMenu->actions()) {
+        if (pAction->isSeparator() || !pAction->isVisible())
+            continue;
+        const QString key = Mnemonic(pAction->text());
+        if (!key.isEmpty()) {
+            if (seen.contains(key))
+                shared.append(pMenu->title() + ": " + seen[key] + " / " + pAction->text());
+            seen[key] = pAction->text();
+        }
+        if (pAction->menu())
+            shared += SharedMnemonics(pAction->menu());
+    }
+    return shared;
+}
+
+QStringList SharedMnemonics(const CMainFrame *pFrame)
+{
+    QStringList shared;
+    QMap<QString, QString> titles;
+    for (const QAction *pAction : pFrame->menuBar()->actions()) {
+        const QString key = Mnemonic(pAction->text());
+        if (titles.contains(key))
+            shared.append("menu bar: " + titles[key] + " / " + pAction->text());
+        titles[key] = pAction->text();
+        if (pAction->menu())
+            shared += SharedMnemonics(pAction->menu());
+    }
+    return shared;
 }
 
 } // namespace
@@ -235,7 +284,7 @@ private slots:
         QVERIFY(!commands.Action(ID_VIEW_LANGUAGE_SYSTEM)->isChecked());
         QCOMPARE(AboutTitle(app), QStringLiteral("About Kelmora"));
         CNewSizeDlg sizeDialog(app.Document()->Prompts());
-        QCOMPARE(sizeDialog.windowTitle(), QStringLiteral("New size dialoggy"));
+        QCOMPARE(sizeDialog.windowTitle(), QStringLiteral("New Puzzle Size"));
         QCOMPARE(SaveQuestionButtons(app.Document()), (QStringList { "&Yes", "&No", "Cancel" }));
 
         QVERIFY(commands.Execute(ID_VIEW_LANGUAGE_JAPANESE));
@@ -248,6 +297,53 @@ private slots:
         QVERIFY(commands.Action(ID_VIEW_LANGUAGE_JAPANESE)->isChecked());
         QCOMPARE(SaveQuestionButtons(app.Document()),
             (QStringList { "はい(&Y)", "いいえ(&N)", "キャンセル" }));
+    }
+
+    // The menus are walked as they stand, whatever items they hold, with the undo and redo
+    // items showing a step's name.
+    void noMenuSharesAMnemonic()
+    {
+        CKelmoraApp app;
+        QVERIFY(StartWithoutSample(app));
+        CMainFrame *pFrame = app.MainFrame();
+        CCommandTable &commands = pFrame->CommandTable();
+        for (const int language : { ID_VIEW_LANGUAGE_JAPANESE, ID_VIEW_LANGUAGE_ENGLISH }) {
+            QVERIFY(commands.Execute(language));
+            QCoreApplication::processEvents();
+            commands.UpdateAll();
+            const QStringList shared = SharedMnemonics(pFrame);
+            QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
+            QVERIFY(!Mnemonic(commands.Action(ID_FILE_PROPERTIES)->text()).isEmpty());
+        }
+    }
+
+    void undoItemsFollowTheLanguage()
+    {
+        CKelmoraApp app;
+        QVERIFY(StartWithoutSample(app));
+        CMainFrame *pFrame = app.MainFrame();
+        CCommandTable &commands = pFrame->CommandTable();
+        QVERIFY(commands.Execute(ID_VIEW_LANGUAGE_JAPANESE));
+        CKelmoraDoc *pDoc = app.Document();
+        Puzzle edited = pDoc->GetPuzzle();
+        edited.metadata.title = "題";
+        pDoc->ApplyEdit(ChangeBetween(pDoc->GetPuzzle(), edited), EditStep::Properties);
+        QCoreApplication::processEvents();
+        commands.UpdateAll();
+        QCOMPARE(commands.Action(ID_EDIT_UNDO)->text(),
+            QStringLiteral("元に戻す(&Z)「プロパティ」\tCtrl+Z"));
+
+        QVERIFY(commands.Execute(ID_VIEW_LANGUAGE_ENGLISH));
+        QCoreApplication::processEvents();
+        commands.UpdateAll();
+        QCOMPARE(
+            commands.Action(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo “Properties”\tCtrl+Z"));
+        pDoc->UndoStack().undo();
+        QCoreApplication::processEvents();
+        commands.UpdateAll();
+        QCOMPARE(
+            commands.Action(ID_EDIT_REDO)->text(), QStringLiteral("&Redo “Properties”\tCtrl+Y"));
+        QVERIFY(pDoc->GetPuzzle().metadata.title.empty());
     }
 
     void theChoiceIsRemembered()

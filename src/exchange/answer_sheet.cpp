@@ -1,0 +1,34 @@
+#include "exchange/answer_sheet.h"
+
+#include "exchange/exchange_error.h"
+#include "solver/check_engine.h"
+#include "solver/derive_clues.h"
+
+bool IsSheetFormat(FileFormat format)
+{
+    return format == FileFormat::Png || format == FileFormat::Svg || format == FileFormat::Pdf;
+}
+
+ExchangePuzzle WithSolution(const ExchangePuzzle &puzzle)
+{
+    ExchangePuzzle out = puzzle;
+    if (!HasUndecidedCell(puzzle.puzzle))
+        return out;
+    CheckOptions options;
+    options.timeLimitSeconds = ANSWER_CHECK_SECONDS;
+    const CheckResult result = CheckEngine().Run(puzzle.puzzle, options);
+    switch (result.verdict) {
+    case CheckVerdict::Unique:
+        break;
+    case CheckVerdict::Multiple:
+        throw ExchangeError({}, 0, 0, { MessageId::AnswerSeveral, {} });
+    case CheckVerdict::None:
+        throw ExchangeError({}, 0, 0, { MessageId::AnswerNone, {} });
+    default:
+        throw ExchangeError({}, 0, 0, { MessageId::AnswerTimedOut, {} });
+    }
+    const std::vector<std::int16_t> &cells = result.solutions.front();
+    for (std::size_t i = 0; i < cells.size() && i < out.puzzle.cells.size(); ++i)
+        StoreCellCode(out.puzzle.cells[i], cells[i]);
+    return out;
+}

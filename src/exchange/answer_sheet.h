@@ -1,0 +1,16 @@
+// The picture an answer sheet shows: the puzzle's own cells when all are decided, otherwise
+// the one solution its clues have.
+#pragma once
+
+#include "exchange/exchange_puzzle.h"
+#include "exchange/file_format.h"
+
+// Seconds the search for the solution may take before the export gives up.
+constexpr double ANSWER_CHECK_SECONDS = 30;
+
+// The formats that can carry an answer sheet: PNG, SVG and PDF.
+bool IsSheetFormat(FileFormat format);
+
+// `puzzle` with every cell decided. Throws ExchangeError when the clues have no solution or
+// more than one, or the search runs out of time.
+ExchangePuzzle WithSolution(const ExchangePuzzle &puzzle);
