@@ -14,13 +14,6 @@ std::string Row(const std::vector<std::int16_t> &grid, int width, int y)
     return row;
 }
 
-std::string Seconds(double seconds)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6f", seconds);
-    return text;
-}
-
 std::string LineName(const ImpossibleLine &line)
 {
     return std::string(line.isColumn ? "column" : "row") + ' ' + std::to_string(line.index);
@@ -56,7 +49,7 @@ std::string FormatCheckText(const CheckResult &r, const Puzzle &puzzle)
         + std::to_string(r.counts.probes) + ", guesses " + std::to_string(r.counts.guesses)
         + ", backtracks " + std::to_string(r.counts.backtracks) + ", conflicts "
         + std::to_string(r.counts.conflicts) + '\n';
-    text += "seconds: " + Seconds(r.seconds) + '\n';
+    text += "seconds: " + FormatSeconds(r.seconds) + '\n';
     if (r.impossibleLine)
         text += "impossible line: " + LineName(*r.impossibleLine) + '\n';
     for (std::size_t k = 0; k < r.solutions.size(); ++k) {
@@ -85,7 +78,7 @@ std::string FormatCheckJson(const CheckResult &r, const Puzzle &puzzle, const st
         + std::to_string(r.counts.probes) + ", \"guesses\": " + std::to_string(r.counts.guesses)
         + ", \"backtracks\": " + std::to_string(r.counts.backtracks)
         + ", \"conflicts\": " + std::to_string(r.counts.conflicts) + "}, ";
-    json += "\"seconds\": " + Seconds(r.seconds) + ", ";
+    json += "\"seconds\": " + FormatSeconds(r.seconds) + ", ";
     json += "\"solutions\": [";
     for (std::size_t k = 0; k < r.solutions.size(); ++k) {
         json += k ? ", [" : "[";

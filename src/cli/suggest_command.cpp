@@ -60,13 +60,6 @@ bool ParseArguments(int argc, char **argv, SuggestArguments &args)
     });
 }
 
-std::string Seconds(double seconds)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6f", seconds);
-    return text;
-}
-
 // The verdict and grade of the changed picture; "stopped" when its check was cut short.
 std::string Verdict(const SuggestionResult &r)
 {
@@ -88,7 +81,7 @@ std::string FormatText(const SuggestionResult &r)
         + std::to_string(r.undecidedAfter) + '\n';
     text += "verdict: " + Verdict(r) + '\n';
     text += std::string("grade: ") + CheckGradeName(r.grade) + '\n';
-    text += "seconds: " + Seconds(r.seconds) + '\n';
+    text += "seconds: " + FormatSeconds(r.seconds) + '\n';
     return text;
 }
 
@@ -109,7 +102,7 @@ std::string FormatJson(const SuggestionResult &r)
     json += ", \"undecided_after\": " + std::to_string(r.undecidedAfter);
     json += ", \"verdict\": \"" + Verdict(r) + "\"";
     json += std::string(", \"grade\": \"") + CheckGradeName(r.grade) + "\"";
-    json += ", \"seconds\": " + Seconds(r.seconds);
+    json += ", \"seconds\": " + FormatSeconds(r.seconds);
     return json + "}\n";
 }
 

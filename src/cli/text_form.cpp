@@ -58,3 +58,10 @@ std::string FormatInfo(const Puzzle &puzzle)
     text += "grid\n";
     return text + FormatGrid(puzzle);
 }
+
+std::string FormatSeconds(double seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", seconds);
+    return text;
+}

@@ -15,5 +15,8 @@ std::string FormatGrid(const Puzzle &puzzle);
 // One clue list as "L/C L/C ..." (empty for a line with no clues).
 std::string FormatClues(const ClueLine &line);
 
+// A time in seconds as the reports print it, to the microsecond: "0.012345".
+std::string FormatSeconds(double seconds);
+
 // The whole report of `kelmora-cli info`.
 std::string FormatInfo(const Puzzle &puzzle);
