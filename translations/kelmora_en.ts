@@ -1027,6 +1027,14 @@ Are you really sure?</translation>
         <source>用紙に合わせて %1% に縮小</source>
         <translation>Shrunk to %1% to fit the paper</translation>
     </message>
+    <message>
+        <source>解答ページを付ける(&amp;A)</source>
+        <translation>&amp;Add an answer page</translation>
+    </message>
+    <message>
+        <source>解答</source>
+        <translation>Answer sheet</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleChoice</name>
@@ -1046,6 +1054,18 @@ Are you really sure?</translation>
 %2</source>
         <translation>Could not export %1.
 %2</translation>
+    </message>
+    <message>
+        <source>SVG 解答 (*.svg)</source>
+        <translation>SVG, answer sheet (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG 解答 (*.png)</source>
+        <translation>PNG, answer sheet (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF 解答ページ付き (*.pdf)</source>
+        <translation>PDF with an answer page (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "document/kelmora_doc.h"
 #include "exchange/puzzle_exchange.h"
 #include "imaging/imaging_entry.h"
+#include "ui/exchange_message_text.h"
 
 namespace {
 
@@ -20,17 +21,39 @@ constexpr ExportTarget kTargets[] = {
     { FileFormat::Png },
     { FileFormat::Png, true },
     { FileFormat::Pdf },
+    { FileFormat::Svg, false, true },
+    { FileFormat::Png, false, true },
+    { FileFormat::Pdf, false, true },
 };
 
 QString FilterOf(const ExportTarget &target)
 {
     if (target.picture)
         return QCoreApplication::translate("PuzzleExport", "PNG 絵だけ (*.png)");
+    if (target.answer) {
+        switch (target.format) {
+        case FileFormat::Svg:
+            return QCoreApplication::translate("PuzzleExport", "SVG 解答 (*.svg)");
+        case FileFormat::Png:
+            return QCoreApplication::translate("PuzzleExport", "PNG 解答 (*.png)");
+        default:
+            return QCoreApplication::translate("PuzzleExport", "PDF 解答ページ付き (*.pdf)");
+        }
+    }
     for (const std::string &filter : ExportFilters()) {
         if (FormatFromFilter(filter) == target.format)
             return QString::fromStdString(filter);
     }
     return {};
+}
+
+bool ReportFailure(CKelmoraDoc &doc, const QString &path, const QString &reason)
+{
+    doc.ShowMessage(
+        QCoreApplication::translate("PuzzleExport", "%1 をエクスポートできませんでした。\n%2")
+            .arg(QDir::toNativeSeparators(path), reason),
+        MessageBoxKind::Ok);
+    return false;
 }
 
 } // namespace
@@ -52,6 +75,15 @@ std::optional<ExportTarget> ExportTargetOfFilter(const QString &filter)
     return std::nullopt;
 }
 
+ExchangePuzzle PuzzleToHandOut(const CKelmoraDoc &doc)
+{
+    ExchangePuzzle puzzle { doc.GetPuzzle() };
+    if (puzzle.puzzle.metadata.title.empty() && !doc.GetPathName().isEmpty())
+        puzzle.puzzle.metadata.title
+            = QFileInfo(doc.GetPathName()).completeBaseName().toStdString();
+    return puzzle;
+}
+
 bool ExportPuzzleFile(CKelmoraDoc &doc, const QString &path, std::optional<ExportTarget> target)
 {
     QString written = path;
@@ -63,18 +95,12 @@ bool ExportPuzzleFile(CKelmoraDoc &doc, const QString &path, std::optional<Expor
         options.format
             = ResolveFormat(local, target ? std::optional(target->format) : std::nullopt);
         options.image.picture = target && target->picture;
-        ExchangePuzzle puzzle { doc.GetPuzzle() };
-        // An untitled puzzle goes out under its file's name.
-        if (puzzle.puzzle.metadata.title.empty() && !doc.GetPathName().isEmpty())
-            puzzle.puzzle.metadata.title
-                = QFileInfo(doc.GetPathName()).completeBaseName().toStdString();
-        ExportPuzzle(local, puzzle, options, LinkedImaging);
+        options.image.solution = target && target->answer;
+        ExportPuzzle(local, PuzzleToHandOut(doc), options, LinkedImaging);
+    } catch (const ExchangeError &e) {
+        return ReportFailure(doc, written, ExchangeErrorText(e));
     } catch (const std::exception &e) {
-        doc.ShowMessage(
-            QCoreApplication::translate("PuzzleExport", "%1 をエクスポートできませんでした。\n%2")
-                .arg(QDir::toNativeSeparators(written), QString::fromUtf8(e.what())),
-            MessageBoxKind::Ok);
-        return false;
+        return ReportFailure(doc, written, QString::fromUtf8(e.what()));
     }
     return true;
 }

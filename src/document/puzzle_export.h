@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "exchange/exchange_puzzle.h"
 #include "exchange/file_format.h"
 
 class CKelmoraDoc;
@@ -14,14 +15,19 @@ struct ExportTarget
 {
     FileFormat format;
     bool picture = false; // the cells alone rather than the puzzle as printed (PNG)
+    bool answer = false; // the answer sheet: instead of the puzzle (PNG, SVG), or after it (PDF)
     friend bool operator==(const ExportTarget &, const ExportTarget &) = default;
 };
 
 // The export dialog's filters, one per target: webpbn XML, .non, Olsak .g, SVG, PNG as
-// printed, PNG of the picture alone, PDF.
+// printed, PNG of the picture alone, PDF, then the answer sheets in SVG and PNG and the PDF
+// with its answer page.
 QStringList ExportFileFilters();
 // The target a filter of that list stands for.
 std::optional<ExportTarget> ExportTargetOfFilter(const QString &filter);
+
+// The puzzle as it goes out on paper or to another file: an untitled one under its file's name.
+ExchangePuzzle PuzzleToHandOut(const CKelmoraDoc &doc);
 
 // Writes the puzzle to `path` as `target`, or in the format the name's extension names (a PNG
 // then as printed). A name without an extension gets the target's. Reports a failure and

@@ -57,6 +57,7 @@ PrintLayout LayoutPrintedPuzzle(const Puzzle &puzzle, double cell, bool filled)
     const int bottom = top + puzzle.height;
     layout.width = right * cell;
     layout.height = bottom * cell;
+    layout.cell = cell;
     const double thin = cell / 24;
     const double thick = cell / 12;
     std::vector<std::pair<double, double>> frames; // corners of near-white clue cells

@@ -35,6 +35,7 @@ struct PrintLayout
 {
     double width = 0;
     double height = 0;
+    double cell = 0; // the size of a grid cell, where the layout holds a grid
     ColorRef background = MakeColorRef(255, 255, 255);
     // Drawn in this order: rectangles, lines, texts.
     std::vector<LayoutRect> rects;

@@ -128,6 +128,7 @@ PrintLayout LayoutSheet(const Puzzle &puzzle, const SheetOptions &options, bool 
     PrintLayout grid = LayoutPrintedPuzzle(puzzle, cell, answer);
     PrintLayout sheet;
     sheet.width = pageWidth;
+    sheet.cell = cell;
     sheet.height = fitted ? titleBand + grid.height + legend + creditBand + 2 * options.margin
                           : options.pageHeight;
     if (fitted && titleBand == 0 && creditBand == 0 && legend == 0)

@@ -108,28 +108,10 @@ bool EncodePrinted(FileFormat format, const Puzzle &p, int block, bool answer,
     return Encode(image, format, out, error);
 }
 
-// A layout in millimetres drawn in hundredths of one: fonts take whole pixel sizes.
-void PaintMillimetres(QPainter &painter, const PrintLayout &layout)
-{
-    PrintLayout fine = layout;
-    const auto grow = [](double &v) { v *= 100; };
-    grow(fine.width), grow(fine.height);
-    for (LayoutRect &r : fine.rects)
-        grow(r.x), grow(r.y), grow(r.width), grow(r.height);
-    for (LayoutLine &l : fine.lines)
-        grow(l.x1), grow(l.y1), grow(l.x2), grow(l.y2), grow(l.width);
-    for (LayoutText &t : fine.texts)
-        grow(t.x), grow(t.y), grow(t.width), grow(t.height), grow(t.fontSize), grow(t.maxWidth);
-    painter.save();
-    painter.scale(0.01, 0.01);
-    PaintLayout(painter, fine);
-    painter.restore();
-}
-
 // The sheet on an A4 page, 3 mm a cell inside 10 mm margins, shrunk to fit; with `answer` the
 // answer sheet follows on a second page.
-bool EncodePdf(
-    const ExchangePuzzle &puzzle, bool answer, std::vector<std::uint8_t> &out, ExchangeMessage &error)
+bool EncodePdf(const ExchangePuzzle &puzzle, bool answer, std::vector<std::uint8_t> &out,
+    ExchangeMessage &error)
 {
     QByteArray data;
     QBuffer buffer(&data);
@@ -159,10 +141,10 @@ bool EncodePdf(
         painter.setRenderHint(QPainter::Antialiasing);
         const double pixelsPerMm = PDF_DPI / 25.4;
         painter.scale(pixelsPerMm, pixelsPerMm);
-        PaintMillimetres(painter, LayoutSheet(puzzle.puzzle, sheet));
+        PaintLayoutMillimetres(painter, LayoutSheet(puzzle.puzzle, sheet));
         if (answer) {
             writer.newPage();
-            PaintMillimetres(painter, LayoutSheet(puzzle.puzzle, sheet, true));
+            PaintLayoutMillimetres(painter, LayoutSheet(puzzle.puzzle, sheet, true));
         }
         painter.end();
     }

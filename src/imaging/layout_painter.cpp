@@ -42,3 +42,20 @@ void PaintLayout(QPainter &painter, const PrintLayout &layout)
         painter.restore();
     }
 }
+
+void PaintLayoutMillimetres(QPainter &painter, const PrintLayout &layout)
+{
+    PrintLayout fine = layout;
+    const auto grow = [](double &v) { v *= 100; };
+    grow(fine.width), grow(fine.height);
+    for (LayoutRect &r : fine.rects)
+        grow(r.x), grow(r.y), grow(r.width), grow(r.height);
+    for (LayoutLine &l : fine.lines)
+        grow(l.x1), grow(l.y1), grow(l.x2), grow(l.y2), grow(l.width);
+    for (LayoutText &t : fine.texts)
+        grow(t.x), grow(t.y), grow(t.width), grow(t.height), grow(t.fontSize), grow(t.maxWidth);
+    painter.save();
+    painter.scale(0.01, 0.01);
+    PaintLayout(painter, fine);
+    painter.restore();
+}

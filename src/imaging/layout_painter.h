@@ -6,3 +6,6 @@
 class QPainter;
 
 void PaintLayout(QPainter &painter, const PrintLayout &layout);
+// A layout in millimetres on a painter in millimetres, drawn in hundredths of one so that
+// fonts, which take whole pixel sizes, keep their size.
+void PaintLayoutMillimetres(QPainter &painter, const PrintLayout &layout);

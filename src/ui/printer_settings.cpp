@@ -7,6 +7,7 @@
 namespace {
 
 const QString kPreviewPagesKey = QStringLiteral("Settings/PreviewPages");
+const QString kAnswerSheetKey = QStringLiteral("Settings/PrintAnswerSheet");
 
 } // namespace
 
@@ -28,4 +29,14 @@ int CPrinterSettings::PreviewPages()
 void CPrinterSettings::SetPreviewPages(int nPages)
 {
     OpenAppSettings()->setValue(kPreviewPagesKey, nPages);
+}
+
+bool CPrinterSettings::AnswerSheet()
+{
+    return OpenAppSettings()->value(kAnswerSheetKey, false).toBool();
+}
+
+void CPrinterSettings::SetAnswerSheet(bool on)
+{
+    OpenAppSettings()->setValue(kAnswerSheetKey, on);
 }

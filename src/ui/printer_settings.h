@@ -20,6 +20,10 @@ public:
     // Print preview page count, kept in the settings ("Settings"/"PreviewPages"; 0 = not set).
     static int PreviewPages();
     static void SetPreviewPages(int nPages);
+    // Whether prints get the answer sheet as a second page: the print dialog's last choice
+    // ("Settings"/"PrintAnswerSheet"), followed by print direct and the preview.
+    static bool AnswerSheet();
+    static void SetAnswerSheet(bool on);
 
 private:
     std::unique_ptr<QPrinter> m_pPrinter;

@@ -100,13 +100,16 @@ public:
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
-    // Draws the one page of the puzzle; false when the printer could not be started.
-    bool PrintPuzzle(QPrinter &printer) const;
-    // The page itself, on a painter whose units are 0.1 mm from the printable area's corner.
-    // Nothing is drawn outside the printable area.
-    void DrawPaperPage(QPainter &painter, const QSizeF &printableMillimetres) const;
-    // The scale of the printed picture: 1 (3 mm a cell) when the picture fits inside the
-    // page's margins, else the largest that fits.
+    // Prints the sheet to hand out and, with `answer`, the answer sheet on a second page; false
+    // when the printer could not be started or the puzzle has no single solution (said to the
+    // user).
+    bool PrintPuzzle(QPrinter &printer, bool answer = false);
+    // The sheet of `puzzle` (its answer sheet with `answer`) on a painter whose units are
+    // 0.1 mm from the printable area's corner, centred on that area. Nothing is drawn outside it.
+    static void DrawPaperPage(
+        QPainter &painter, const QSizeF &printableMillimetres, const Puzzle &puzzle, bool answer);
+    // The scale of the printed grid: 1 (3 mm a cell) when the sheet fits inside the page's
+    // margins, else the largest that fits.
     double PaperScale(const QSizeF &printableMillimetres) const;
 
     // --- commands and analysis (view_commands.cpp, view_solver.cpp, view_reverse.cpp) ---

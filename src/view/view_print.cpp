@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
@@ -7,33 +9,66 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QToolBar>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
+#include "document/kelmora_doc.h"
+#include "document/puzzle_export.h"
+#include "exchange/answer_sheet.h"
+#include "exchange/print_sheet.h"
+#include "imaging/layout_painter.h"
+#include "ui/exchange_message_text.h"
 #include "ui/printer_settings.h"
 #include "view/kelmora_view.h"
 #include "view/view_frame.h"
 
 namespace {
 
-// Paper is drawn in units of 0.1 mm: 30 units a cell, 100 units of margin.
+// Paper is drawn in units of 0.1 mm; the sheet keeps 10 mm of margin and 3 mm a cell.
 constexpr double UNITS_PER_INCH = 254.0;
-constexpr int PAPER_MARGIN = 100;
+constexpr double PAPER_MARGIN_MM = 10;
+constexpr double PAPER_CELL_MM = 3;
 
 // What the preview says when the picture had to shrink to fit the paper; %1 is the percentage
 // of the usual 3 mm a cell.
 constexpr const char *PRINT_NOTE_SHRUNK = QT_TRANSLATE_NOOP("Print", "用紙に合わせて %1% に縮小");
+// The choice of the print dialog and of the preview's tool bar.
+constexpr const char *PRINT_ANSWER_SHEET = QT_TRANSLATE_NOOP("Print", "解答ページを付ける(&A)");
+constexpr const char *PRINT_OPTIONS_TAB = QT_TRANSLATE_NOOP("Print", "解答");
 
 QSizeF PrintableMillimetres(const QPrinter &printer)
 {
     return printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
 }
 
-// The margin left around the picture, or none on paper too small to keep one.
-int PaperMargin(const QSizeF &printableMillimetres)
+// The sheet on the printable area, with a margin unless the paper is too small to keep one.
+SheetOptions PaperSheet(const QSizeF &printableMillimetres)
 {
-    const double shorter = std::min(printableMillimetres.width(), printableMillimetres.height());
-    return shorter * 10 > 4 * PAPER_MARGIN ? PAPER_MARGIN : 0;
+    SheetOptions options;
+    options.pageWidth = printableMillimetres.width();
+    options.pageHeight = printableMillimetres.height();
+    const double shorter = std::min(options.pageWidth, options.pageHeight);
+    options.margin = shorter > 4 * PAPER_MARGIN_MM ? PAPER_MARGIN_MM : 0;
+    options.cell = PAPER_CELL_MM;
+    return options;
+}
+
+// The puzzle with its one solution filled in, or nothing when it has none or several (said to
+// the user).
+std::optional<Puzzle> AnswerOf(CKelmoraDoc &doc, const ExchangePuzzle &puzzle)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        Puzzle solved = WithSolution(puzzle).puzzle;
+        QApplication::restoreOverrideCursor();
+        return solved;
+    } catch (const ExchangeError &e) {
+        QApplication::restoreOverrideCursor();
+        doc.ShowMessage(ExchangeErrorText(e), MessageBoxKind::Ok);
+        return std::nullopt;
+    }
 }
 
 // Two pages side by side, through the dialog's own mode buttons so they show the mode.
@@ -51,47 +86,58 @@ void ShowFacingPages(QPrintPreviewDialog &dialog, QPrintPreviewWidget &preview)
     preview.setViewMode(QPrintPreviewWidget::FacingPagesView);
 }
 
-} // namespace
+QString AnswerSheetText()
+{
+    return QCoreApplication::translate("Print", PRINT_ANSWER_SHEET);
+}
 
-bool CKelmoraView::PrintPuzzle(QPrinter &printer) const
+// The job itself: the puzzle's page and, when given, the answer page.
+bool PrintSheets(QPrinter &printer, const Puzzle &puzzle, const Puzzle *answer)
 {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     const double scale = printer.resolution() / UNITS_PER_INCH;
     painter.scale(scale, scale);
-    DrawPaperPage(painter, PrintableMillimetres(printer));
+    const QSizeF printable = PrintableMillimetres(printer);
+    CKelmoraView::DrawPaperPage(painter, printable, puzzle, false);
+    if (answer) {
+        if (!printer.newPage()) {
+            painter.end();
+            return false;
+        }
+        CKelmoraView::DrawPaperPage(painter, printable, *answer, true);
+    }
     return painter.end();
+}
+
+} // namespace
+
+bool CKelmoraView::PrintPuzzle(QPrinter &printer, bool answer)
+{
+    const ExchangePuzzle sheet = PuzzleToHandOut(*m_pDoc);
+    std::optional<Puzzle> solved;
+    if (answer && !(solved = AnswerOf(*m_pDoc, sheet)))
+        return false;
+    return PrintSheets(printer, sheet.puzzle, solved ? &*solved : nullptr);
 }
 
 double CKelmoraView::PaperScale(const QSizeF &printableMillimetres) const
 {
-    // The picture with its closing right and bottom lines.
-    const double width = m_sizeAll.cx * DrawTarget::PAPER_CELL + 1.0;
-    const double height = m_sizeAll.cy * DrawTarget::PAPER_CELL + 1.0;
-    const int margin = PaperMargin(printableMillimetres);
-    const double roomX = printableMillimetres.width() * 10 - 2 * margin;
-    const double roomY = printableMillimetres.height() * 10 - 2 * margin;
-    if (roomX <= 0 || roomY <= 0)
-        return 1;
-    return std::min({ 1.0, roomX / width, roomY / height });
+    const PrintLayout sheet
+        = LayoutSheet(PuzzleToHandOut(*m_pDoc).puzzle, PaperSheet(printableMillimetres));
+    return sheet.cell > 0 ? sheet.cell / PAPER_CELL_MM : 1;
 }
 
-void CKelmoraView::DrawPaperPage(QPainter &painter, const QSizeF &printableMillimetres) const
+void CKelmoraView::DrawPaperPage(
+    QPainter &painter, const QSizeF &printableMillimetres, const Puzzle &puzzle, bool answer)
 {
     painter.save();
     const QRectF printable(QPointF(0, 0), printableMillimetres * 10);
     painter.setClipRect(printable, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    const int margin = PaperMargin(printableMillimetres);
-    painter.translate(margin, margin);
-    const double scale = PaperScale(printableMillimetres);
-    painter.scale(scale, scale);
-    DrawTarget target;
-    target.printing = true;
-    // One page holding the whole picture.
-    target.clipBox = QRect(
-        0, 0, m_sizeAll.cx * DrawTarget::PAPER_CELL + 1, m_sizeAll.cy * DrawTarget::PAPER_CELL + 1);
-    OnDraw(painter, target);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(10, 10);
+    PaintLayoutMillimetres(painter, LayoutSheet(puzzle, PaperSheet(printableMillimetres), answer));
     painter.restore();
 }
 
@@ -101,16 +147,27 @@ void CKelmoraView::OnFilePrint()
         return;
     QPrinter &printer = m_pFrame->PrinterSettings().Printer();
     QPrintDialog dialog(&printer, this);
-    dialog.setMinMax(1, 1);
+    dialog.setMinMax(1, 2);
+    // The answer sheet is one more page of the same job, chosen on a tab of its own.
+    auto *options = new QWidget;
+    options->setWindowTitle(QCoreApplication::translate("Print", PRINT_OPTIONS_TAB));
+    auto *answer = new QCheckBox(AnswerSheetText(), options);
+    answer->setObjectName(QStringLiteral("answerSheet"));
+    answer->setChecked(CPrinterSettings::AnswerSheet());
+    auto *layout = new QVBoxLayout(options);
+    layout->addWidget(answer);
+    layout->addStretch();
+    dialog.setOptionTabs({ options });
     if (dialog.exec() != QDialog::Accepted)
         return;
-    PrintPuzzle(printer);
+    CPrinterSettings::SetAnswerSheet(answer->isChecked());
+    PrintPuzzle(printer, answer->isChecked());
 }
 
 void CKelmoraView::OnFilePrintDirect()
 {
     if (m_pFrame)
-        PrintPuzzle(m_pFrame->PrinterSettings().Printer());
+        PrintPuzzle(m_pFrame->PrinterSettings().Printer(), CPrinterSettings::AnswerSheet());
 }
 
 void CKelmoraView::OnFilePrintPreview()
@@ -119,21 +176,43 @@ void CKelmoraView::OnFilePrintPreview()
         return;
     CPrinterSettings &settings = m_pFrame->PrinterSettings();
     QPrintPreviewDialog dialog(&settings.Printer(), this);
+    QPrintPreviewWidget *preview = dialog.findChild<QPrintPreviewWidget *>();
+    const ExchangePuzzle sheet = PuzzleToHandOut(*m_pDoc);
+    std::optional<Puzzle> solved;
+    // The answer page can be switched on and off in the preview's tool bar.
+    auto *answer = new QAction(AnswerSheetText(), &dialog);
+    answer->setObjectName(QStringLiteral("answerSheet"));
+    answer->setCheckable(true);
+    if (QToolBar *tools = dialog.findChild<QToolBar *>()) {
+        tools->addSeparator();
+        tools->addAction(answer);
+    }
+    const auto setAnswer = [&](bool on) {
+        if (on && !solved)
+            solved = AnswerOf(*m_pDoc, sheet);
+        const QSignalBlocker quiet(answer);
+        answer->setChecked(on && solved);
+        CPrinterSettings::SetAnswerSheet(answer->isChecked());
+    };
+    setAnswer(CPrinterSettings::AnswerSheet());
+    connect(answer, &QAction::toggled, &dialog, [&](bool on) {
+        setAnswer(on);
+        if (preview)
+            preview->updatePreview();
+    });
     // The title tells when the picture is shrunk; the page setup may change that any time.
     const QString title = dialog.windowTitle();
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-        [this, &dialog, title](QPrinter *printer) {
-            PrintPuzzle(*printer);
-            const double scale = PaperScale(PrintableMillimetres(*printer));
-            if (scale < 1) {
-                const int percent = std::max(1, static_cast<int>(std::floor(scale * 100)));
-                dialog.setWindowTitle(QStringLiteral("%1 - %2").arg(
-                    title, QCoreApplication::translate("Print", PRINT_NOTE_SHRUNK).arg(percent)));
-            } else {
-                dialog.setWindowTitle(title);
-            }
-        });
-    QPrintPreviewWidget *preview = dialog.findChild<QPrintPreviewWidget *>();
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter *printer) {
+        PrintSheets(*printer, sheet.puzzle, answer->isChecked() && solved ? &*solved : nullptr);
+        const double scale = PaperScale(PrintableMillimetres(*printer));
+        if (scale < 1) {
+            const int percent = std::max(1, static_cast<int>(std::floor(scale * 100)));
+            dialog.setWindowTitle(QStringLiteral("%1 - %2").arg(
+                title, QCoreApplication::translate("Print", PRINT_NOTE_SHRUNK).arg(percent)));
+        } else {
+            dialog.setWindowTitle(title);
+        }
+    });
     if (preview && settings.PreviewPages() == 2)
         ShowFacingPages(dialog, *preview);
     dialog.exec();

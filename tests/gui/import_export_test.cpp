@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
@@ -405,7 +406,8 @@ private slots:
         QCOMPARE(prompts.requests[0].proposedName, QStringLiteral("mine"));
         QCOMPARE(prompts.requests[0].filters,
             (QStringList { "webpbn XML (*.xml *.pbn)", ".non (*.non)", "Olsak .g (*.g)",
-                "SVG (*.svg)", "PNG (*.png)", "PNG 絵だけ (*.png)", "PDF (*.pdf)" }));
+                "SVG (*.svg)", "PNG (*.png)", "PNG 絵だけ (*.png)", "PDF (*.pdf)",
+                "SVG 解答 (*.svg)", "PNG 解答 (*.png)", "PDF 解答ページ付き (*.pdf)" }));
         QVERIFY(!doc.IsModified());
         QCOMPARE(doc.GetPathName(), saved);
         QVERIFY(prompts.texts.isEmpty());
@@ -458,6 +460,69 @@ private slots:
         QVERIFY(!doc.IsModified());
         QVERIFY(doc.GetPathName().isEmpty());
         QVERIFY(prompts.texts.isEmpty());
+    }
+
+    // The answer-sheet filters write what `convert --solution` does: the solved sheet instead
+    // of the puzzle in SVG and PNG, a second page in PDF. The document keeps its open cells.
+    void answerSheetExports_data()
+    {
+        QTest::addColumn<int>("plain");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("SVG") << 3 << 7 << "out.svg";
+        QTest::newRow("PNG") << 4 << 8 << "out.png";
+        QTest::newRow("PDF") << 6 << 9 << "out.pdf";
+    }
+    void answerSheetExports()
+    {
+        QFETCH(int, plain);
+        QFETCH(int, answer);
+        QFETCH(QString, name);
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
+        QVERIFY(doc.OpenNewDocument());
+        doc.SetPuzzle(ExpectedClues());
+        QByteArray written[2];
+        for (int k : { 0, 1 }) {
+            prompts.filterPath = m_dir->filePath(QString::number(k) + name);
+            prompts.filterIndex = k ? answer : plain;
+            QVERIFY(RunExportCommand(doc));
+            written[k] = ReadBytes(prompts.filterPath);
+        }
+        QVERIFY(prompts.texts.isEmpty());
+        QCOMPARE(doc.GetPuzzle(), ExpectedClues());
+        if (name.endsWith(".pdf")) {
+            const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+            QCOMPARE(QString::fromLatin1(written[0]).count(page), 1);
+            QCOMPARE(QString::fromLatin1(written[1]).count(page), 2);
+        } else if (name.endsWith(".png")) {
+            const QImage puzzle = QImage::fromData(written[0], "PNG");
+            const QImage sheet = QImage::fromData(written[1], "PNG");
+            QCOMPARE(sheet.size(), puzzle.size());
+            QVERIFY(sheet != puzzle);
+        } else {
+            // Blue is only in the clues of the puzzle; the answer fills two grid cells with it.
+            QVERIFY(written[1].count("#0000FF") > written[0].count("#0000FF"));
+        }
+    }
+
+    void answerSheetOfAnAmbiguousPuzzleIsRefused()
+    {
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
+        QVERIFY(doc.OpenNewDocument());
+        Puzzle two;
+        MakeEmptyPuzzle(two, 2, 2);
+        two.colors = { kRed };
+        two.lines = std::vector<ClueLine>(4, ClueLine { Clue { 1, 0 } });
+        doc.SetPuzzle(two);
+        const QString path = m_dir->filePath(QStringLiteral("two.pdf"));
+        QVERIFY(!ExportPuzzleFile(doc, path, ExportTarget { FileFormat::Pdf, false, true }));
+        QCOMPARE(prompts.texts.size(), 1);
+        QVERIFY2(
+            prompts.texts[0].endsWith(QStringLiteral("解が複数あるので、解答用紙を作れません")),
+            qPrintable(prompts.texts[0]));
+        QVERIFY(!QFileInfo::exists(path));
     }
 
     void failedExportIsReported()

@@ -7,6 +7,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include "app/main_frame.h"
+#include "document/puzzle_export.h"
 #include "ui/printer_settings.h"
 #include "view_fixture.h"
 
@@ -38,6 +40,59 @@ Puzzle BuildPaperPuzzle()
         { MakeColorRef(0, 0, 0), MakeColorRef(100, 30, 200) });
     p.SetCell(0, 0, 1);
     p.SetCell(1, 0, CELL_BLANK);
+    return p;
+}
+
+// The bounding box of every pixel that is not white.
+QRect InkOf(const QImage &page)
+{
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 250)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+qint64 DarkPixels(const QImage &page)
+{
+    qint64 count = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            count += qGray(page.pixel(x, y)) < 128;
+    return count;
+}
+
+bool HavePoppler()
+{
+    for (const char *tool : { "pdfinfo", "pdftotext", "pdftoppm" })
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return false;
+    return true;
+}
+
+// What one of poppler's tools prints.
+QString Poppler(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// n x n, titled and credited, a staircase to solve: column x is dark from row x down, so
+// row y from column 0 to y. Every cell is undecided; lines alone solve it.
+Puzzle Staircase(int n)
+{
+    std::vector<ClueLine> lines;
+    for (int x = 0; x < n; ++x)
+        lines.push_back({ { n - x, 0 } });
+    for (int y = 0; y < n; ++y)
+        lines.push_back({ { y + 1, 0 } });
+    Puzzle p = BuildPuzzle(n, n, lines, { MakeColorRef(0, 0, 0) });
+    p.metadata.title = "Staircase";
+    p.metadata.author = "A. Maker";
     return p;
 }
 
@@ -121,22 +176,19 @@ private slots:
     {
         QTest::addColumn<QPoint>("pixel"); // 1 pixel = 0.1 mm from the printable corner
         QTest::addColumn<QRgb>("colour");
-        const QRgb white = 0xFFFFFFFF, black = 0xFF000000, light = 0xFFC0C0C0;
-        // 10 mm margin, 3 mm cells: the grid starts at 100 + 30 = 130.
+        const QRgb white = 0xFFFFFFFF, purple = qRgb(100, 30, 200);
+        // 60 x 60 mm, 10 mm margins, 4 x 3 cells of 3 mm: the sheet, 12 x 9 mm, is centred,
+        // from (240, 255) to (360, 345); the grid starts one cell in.
         QTest::newRow("margin") << QPoint(50, 50) << white;
-        QTest::newRow("corner outline") << QPoint(100, 115) << black;
-        QTest::newRow("corner not filled") << QPoint(115, 115) << white;
-        QTest::newRow("coloured cell, plain colour") << QPoint(145, 145) << qRgb(100, 30, 200);
-        QTest::newRow("blank cell") << QPoint(175, 145) << white;
-        QTest::newRow("undecided mark") << QPoint(205, 145) << light;
-        QTest::newRow("undecided outside the mark") << QPoint(192, 142) << white;
-        QTest::newRow("grid left edge") << QPoint(130, 175) << black;
-        QTest::newRow("grid light line") << QPoint(160, 175) << light;
-        QTest::newRow("picture right edge") << QPoint(220, 175) << black;
-        QTest::newRow("nothing grey beyond the picture") << QPoint(300, 145) << white;
-        QTest::newRow("nothing grey below the picture") << QPoint(145, 300) << white;
-        QTest::newRow("no highlight frame") << QPoint(130 + 30, 130 + 45) << light;
-        QTest::newRow("no highlight frame, inside") << QPoint(131 + 30, 130 + 45) << white;
+        QTest::newRow("left of the sheet") << QPoint(230, 300) << white;
+        QTest::newRow("corner block, left outline") << QPoint(240, 270) << qRgb(0, 0, 0);
+        QTest::newRow("coloured column clue") << QPoint(303, 258) << purple;
+        QTest::newRow("coloured row clue") << QPoint(243, 288) << purple;
+        // The sheet to hand out leaves the grid empty, whatever the window shows.
+        QTest::newRow("decided cell stays empty") << QPoint(285, 300) << white;
+        QTest::newRow("undecided cell has no mark") << QPoint(345, 300) << white;
+        QTest::newRow("right of the sheet") << QPoint(370, 300) << white;
+        QTest::newRow("below the sheet") << QPoint(300, 355) << white;
     }
     void paperDrawing()
     {
@@ -149,7 +201,8 @@ private slots:
         page.fill(Qt::white);
         {
             QPainter painter(&page);
-            framed.view->DrawPaperPage(painter, QSizeF(60, 60));
+            CKelmoraView::DrawPaperPage(
+                painter, QSizeF(60, 60), PuzzleToHandOut(framed.doc).puzzle, false);
         }
         QCOMPARE(page.pixel(pixel), colour);
     }
@@ -159,11 +212,12 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<QSizeF>("printable");
         QTest::addColumn<double>("scale");
-        // 30 x 30, one clue a line: 31 cells, 931 units with the closing line.
+        // 30 x 30, one clue a line: 31 cells of 3 mm, and the outline's stroke a twelfth of a
+        // cell, inside the 10 mm margins.
         QTest::newRow("fits at 3 mm") << 30 << QSizeF(120, 120) << 1.0;
-        QTest::newRow("too wide: shrunk") << 30 << QSizeF(60, 200) << 400.0 / 931;
-        QTest::newRow("too high: shrunk") << 30 << QSizeF(200, 80) << 600.0 / 931;
-        QTest::newRow("100 x 100 on A4") << 100 << QSizeF(190, 277) << 1700.0 / 3031;
+        QTest::newRow("too wide: shrunk") << 30 << QSizeF(60, 200) << 40 / (31 + 1.0 / 12) / 3;
+        QTest::newRow("too high: shrunk") << 30 << QSizeF(200, 80) << 60 / (31 + 1.0 / 12) / 3;
+        QTest::newRow("100 x 100 on A4") << 100 << QSizeF(190, 277) << 170 / (101 + 1.0 / 12) / 3;
     }
     void paperHoldsTheWholePicture()
     {
@@ -174,27 +228,89 @@ private slots:
         std::vector<ClueLine> lines(static_cast<std::size_t>(2 * size), ClueLine { { 1, 0 } });
         f.doc.SetPuzzle(BuildPuzzle(size, size, lines, { 0 }));
         f.Start();
-        QVERIFY(std::abs(f.view.PaperScale(printable) - scale) < 1e-9);
-        // Paper larger than the printable area: nothing may land beyond it, and the picture's
-        // closing lines are there, 10 mm in from the printable corner.
+        QVERIFY2(std::abs(f.view.PaperScale(printable) - scale) < 1e-9,
+            qPrintable(QString::number(f.view.PaperScale(printable))));
+        // Paper larger than the printable area: nothing may land beyond it, and the picture is
+        // whole and centred on it.
         QImage page(static_cast<int>(printable.width() * 10) + 200,
             static_cast<int>(printable.height() * 10) + 200, QImage::Format_RGB32);
         page.fill(Qt::white);
         {
             QPainter painter(&page);
-            f.view.DrawPaperPage(painter, printable);
+            CKelmoraView::DrawPaperPage(painter, printable, f.doc.GetPuzzle(), false);
         }
-        QRect ink;
-        for (int y = 0; y < page.height(); ++y)
-            for (int x = 0; x < page.width(); ++x)
-                if (page.pixel(x, y) != qRgb(255, 255, 255))
-                    ink |= QRect(x, y, 1, 1);
-        const int extent = static_cast<int>(std::ceil((size + 1) * 30 * scale));
-        QCOMPARE(ink.topLeft(), QPoint(100, 100));
-        QVERIFY2(std::abs(ink.width() - extent) <= 2, qPrintable(QString::number(ink.width())));
-        QVERIFY2(std::abs(ink.height() - extent) <= 2, qPrintable(QString::number(ink.height())));
-        QVERIFY(ink.right() < printable.width() * 10);
-        QVERIFY(ink.bottom() < printable.height() * 10);
+        const QRect ink = InkOf(page);
+        // The outline's stroke reaches a twenty-fourth of a cell beyond the picture on each side.
+        const int extent = static_cast<int>(std::ceil((size + 1 + 1.0 / 12) * 30 * scale));
+        QVERIFY2(std::abs(ink.width() - extent) <= 3, qPrintable(QString::number(ink.width())));
+        QVERIFY2(std::abs(ink.height() - extent) <= 3, qPrintable(QString::number(ink.height())));
+        const int right = static_cast<int>(printable.width() * 10) - 1 - ink.right();
+        const int bottom = static_cast<int>(printable.height() * 10) - 1 - ink.bottom();
+        QVERIFY2(std::abs(ink.left() - right) <= 2, qPrintable(QString::number(ink.left())));
+        QVERIFY2(std::abs(ink.top() - bottom) <= 2, qPrintable(QString::number(ink.top())));
+        QVERIFY(ink.left() >= 99 && ink.top() >= 99 && right >= 99 && bottom >= 99);
+    }
+
+    // The print of a large puzzle with its answer page, through the menu's function: two pages,
+    // the credits on the first, every page whole inside the printable area.
+    void printWithAnswerSheet()
+    {
+        if (!HavePoppler())
+            QSKIP("poppler's pdfinfo, pdftotext or pdftoppm is missing");
+        FramedView framed(Staircase(100));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sheets.pdf"));
+        QPrinter &printer = framed.PrintToPdf();
+        printer.setOutputFileName(path);
+        // Wide margins, so that a sheet spilling over them would show on the page.
+        const QMarginsF margins(25, 30, 25, 30);
+        printer.setPageLayout(QPageLayout(
+            QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter));
+        QVERIFY(framed.view->PrintPuzzle(printer, true));
+        QVERIFY(framed.prompts.texts.isEmpty());
+
+        QCOMPARE(Poppler("pdfinfo", { path }).count(QRegularExpression("Pages:\\s+2\\b")), 1);
+        const QString first = Poppler("pdftotext", { "-f", "1", "-l", "1", path, "-" });
+        QVERIFY2(first.contains(QStringLiteral("Staircase")), qPrintable(first));
+        QVERIFY2(first.contains(QStringLiteral("A. Maker")), qPrintable(first));
+        QList<qint64> dark;
+        for (int pageNo : { 1, 2 }) {
+            // 10 pixels a millimetre: the printable area starts 250 and 300 pixels in.
+            Poppler("pdftoppm",
+                { "-r", "254", "-gray", "-png", "-singlefile", "-f", QString::number(pageNo), "-l",
+                    QString::number(pageNo), path, dir.filePath(QStringLiteral("page")) });
+            const QImage page(dir.filePath(QStringLiteral("page.png")));
+            QCOMPARE(page.width(), 2100);
+            QVERIFY(std::abs(page.height() - 2970) <= 1);
+            const QRect ink = InkOf(page);
+            const QRect printable(250, 300, 2100 - 500, 2970 - 600);
+            // The sheet keeps its 10 mm margin inside the printable area, so nothing was cut.
+            QVERIFY2(printable.adjusted(95, 95, -95, -95).contains(ink),
+                qPrintable(QStringLiteral("page %1: %2,%3 %4x%5")
+                               .arg(pageNo)
+                               .arg(ink.left())
+                               .arg(ink.top())
+                               .arg(ink.width())
+                               .arg(ink.height())));
+            dark.append(DarkPixels(page));
+        }
+        // The answer page has half the grid filled in, the puzzle page only lines and numbers.
+        QVERIFY2(
+            dark[1] > 3 * dark[0], qPrintable(QStringLiteral("%1 %2").arg(dark[0]).arg(dark[1])));
+    }
+
+    void answerSheetNeedsOneSolution()
+    {
+        // Two by two with one cell in each line: two solutions.
+        FramedView framed(BuildPuzzle(
+            2, 2, std::vector<ClueLine>(4, ClueLine { { 1, 0 } }), { MakeColorRef(0, 0, 0) }));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("none.pdf"));
+        framed.PrintToPdf().setOutputFileName(path);
+        QVERIFY(!framed.view->PrintPuzzle(framed.PrintToPdf(), true));
+        QCOMPARE(framed.prompts.texts,
+            QStringList { QStringLiteral("解が複数あるので、解答用紙を作れません") });
+        QVERIFY(!QFileInfo::exists(path));
     }
 
     void previewTitleSaysWhenThePictureIsShrunk_data()
