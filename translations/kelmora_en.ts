@@ -459,6 +459,10 @@ Delete it anyway, nyo?</translation>
         <source>この設定では取り込めません：%1</source>
         <translation>These settings cannot be used: %1</translation>
     </message>
+    <message>
+        <source>名前(&amp;N):</source>
+        <translation>&amp;Name:</translation>
+    </message>
 </context>
 <context>
     <name>EditStep</name>

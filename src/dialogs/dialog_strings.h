@@ -56,6 +56,7 @@ inline constexpr char STR_USED_COLORS_CAPTION[]
 inline constexpr char STR_ADD_COLOR[] = QT_TRANSLATE_NOOP("Dialogs", "追加(&A)...");
 inline constexpr char STR_DELETE_COLOR[] = QT_TRANSLATE_NOOP("Dialogs", "削除(&R)...");
 inline constexpr char STR_CHANGE_COLOR[] = QT_TRANSLATE_NOOP("Dialogs", "変更(&C)...");
+inline constexpr char STR_COLOR_NAME_LABEL[] = QT_TRANSLATE_NOOP("Dialogs", "名前(&N):");
 inline constexpr char IDS_COLOR_EXISTS[]
     = QT_TRANSLATE_NOOP("Dialogs", "この色はもう登録されているにゃ！");
 inline constexpr char IDS_COLOR_IN_USE[]

@@ -1,7 +1,9 @@
-// The dialog that registers a puzzle's colours: add, delete and change, recorded as ColorOps.
+// The dialog that registers a puzzle's colours: add, delete, change and name, recorded as
+// ColorOps.
 #include "dialogs/used_colors_dlg.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -16,7 +18,7 @@ CUsedColorsDlg::CUsedColorsDlg(CUserPrompts &prompts, QWidget *parent)
     , m_prompts(prompts)
 {
     setWindowTitle(DialogText(STR_USED_COLORS_CAPTION));
-    const CDialogLayout layout(this, 201, 84);
+    const CDialogLayout layout(this, 201, 100);
 
     auto *pLabel = new QLabel(DialogText(STR_COLOR_LABEL), this);
     layout.Place(pLabel, 5, 5, 25, 8);
@@ -36,6 +38,15 @@ CUsedColorsDlg::CUsedColorsDlg(CUserPrompts &prompts, QWidget *parent)
     m_pOk->setDefault(true);
     QPushButton *pCancel = makeButton(STR_CANCEL, "IDCANCEL", 145, 20);
 
+    // The selected colour's name, empty for none.
+    auto *pNameLabel = new QLabel(DialogText(STR_COLOR_NAME_LABEL), this);
+    layout.Place(pNameLabel, 5, 83, 40, 8);
+    m_pName = new QLineEdit(this);
+    m_pName->setObjectName(QStringLiteral("IDC_COLOR_NAME"));
+    m_pName->setMaxLength(static_cast<int>(METADATA_COLOR_NAME_MAX));
+    layout.Place(m_pName, 47, 81, 88, 12);
+    pNameLabel->setBuddy(m_pName);
+
     connect(pAdd, &QPushButton::clicked, this, &CUsedColorsDlg::OnAddColor);
     connect(m_pDelete, &QPushButton::clicked, this, &CUsedColorsDlg::OnDeleteColor);
     connect(m_pChange, &QPushButton::clicked, this, &CUsedColorsDlg::OnChangeColor);
@@ -43,6 +54,7 @@ CUsedColorsDlg::CUsedColorsDlg(CUserPrompts &prompts, QWidget *parent)
     connect(pCancel, &QPushButton::clicked, this, &CUsedColorsDlg::reject);
     connect(&m_listColors, &QListWidget::itemSelectionChanged, this,
         &CUsedColorsDlg::OnSelChangeColors);
+    connect(m_pName, &QLineEdit::textEdited, this, &CUsedColorsDlg::OnNameEdited);
 }
 
 void CUsedColorsDlg::showEvent(QShowEvent *event)
@@ -71,6 +83,24 @@ void CUsedColorsDlg::OnSelChangeColors()
     const int sel = m_entries.empty() ? -1 : m_listColors.CurSel();
     m_pDelete->setEnabled(sel != -1);
     m_pChange->setEnabled(sel != -1);
+    m_pName->setEnabled(sel != -1);
+    m_pName->setText(sel != -1
+            ? QString::fromStdString(m_entries[static_cast<std::size_t>(sel)].name)
+            : QString());
+}
+
+void CUsedColorsDlg::OnNameEdited(const QString &text)
+{
+    const int sel = m_listColors.CurSel();
+    if (m_entries.empty() || sel < 0 || sel >= static_cast<int>(m_entries.size()))
+        return;
+    std::string name = text.toStdString();
+    m_entries[static_cast<std::size_t>(sel)].name = name;
+    // Typing on in the same field is one renaming, not one per key.
+    if (!m_ops.empty() && m_ops.back().kind == COLOR_OP_NAME && m_ops.back().index == sel)
+        m_ops.back().name = std::move(name);
+    else
+        m_ops.push_back({ COLOR_OP_NAME, sel, 0, std::move(name) });
 }
 
 bool CUsedColorsDlg::IsRegistered(ColorRef color, int nExcept) const

@@ -1,12 +1,15 @@
-// The dialog that registers a puzzle's colours: add, delete and change, recorded as ColorOps.
+// The dialog that registers a puzzle's colours: add, delete, change and name, recorded as
+// ColorOps.
 #pragma once
 
 #include <QDialog>
+#include <string>
 #include <vector>
 
 #include "dialogs/color_list_box.h"
 #include "model/color_op.h"
 
+class QLineEdit;
 class QPushButton;
 class CUserPrompts;
 
@@ -15,6 +18,7 @@ struct ColorEntry
 {
     ColorRef color = 0;
     bool inUse = false; // deleting it asks one more question
+    std::string name = {}; // shown on the colour bar and in printed legends
 };
 
 // The caller fills m_entries (marking the registered colours inUse), may set the list box's
@@ -37,6 +41,7 @@ public:
     void OnDeleteColor();
     void OnChangeColor();
     void OnSelChangeColors();
+    void OnNameEdited(const QString &text);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -49,4 +54,5 @@ private:
     QPushButton *m_pOk = nullptr;
     QPushButton *m_pDelete = nullptr;
     QPushButton *m_pChange = nullptr;
+    QLineEdit *m_pName = nullptr;
 };

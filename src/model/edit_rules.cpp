@@ -99,6 +99,11 @@ ColorOpsOutcome ReplayColorOps(
             if (validIndex)
                 edited.colors[static_cast<std::size_t>(op.index)] = op.color;
             break;
+        case COLOR_OP_NAME:
+            if (validIndex)
+                edited.metadata.SetColorName(static_cast<std::size_t>(op.index),
+                    CleanText(op.name, METADATA_COLOR_NAME_MAX));
+            break;
         default:
             break;
         }

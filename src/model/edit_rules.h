@@ -34,8 +34,9 @@ std::optional<PuzzleChange> FillClues(
 PuzzleChange StoreClueText(const Puzzle &puzzle, bool column, int index, std::string_view text);
 
 // The colour records replayed in order. Deleting a colour makes its cells undecided and its
-// clues colour 0, and renumbers the colours above it; records with an index outside the list
-// as it is at that point are skipped. The current colour follows its cells.
+// clues colour 0, and renumbers the colours above it, names too; a name is cleaned to a valid
+// colour name. Records with an index outside the list as it is at that point are skipped. The
+// current colour follows its cells.
 struct ColorOpsOutcome
 {
     PuzzleChange change;

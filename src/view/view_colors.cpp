@@ -14,8 +14,9 @@ void CKelmoraView::OnUsedColors()
     if (m_pFrame)
         dlg.m_listColors.m_pPalette = &m_pFrame->Palette();
     // Every registered colour may be in use somewhere, so deleting one asks once more.
-    for (ColorRef color : m_pDoc->GetPuzzle().colors)
-        dlg.m_entries.push_back({ color, true });
+    const Puzzle &puzzle = m_pDoc->GetPuzzle();
+    for (std::size_t k = 0; k < puzzle.colors.size(); ++k)
+        dlg.m_entries.push_back({ puzzle.colors[k], true, puzzle.metadata.ColorName(k) });
     if (dlg.exec() != QDialog::Accepted || !CanEdit())
         return;
     ApplyColorOps(dlg.m_ops);

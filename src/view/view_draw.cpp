@@ -1,7 +1,9 @@
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 
+#include "exchange/print_layout.h"
 #include "view/kelmora_view.h"
 #include "view/suggestion_controller.h"
 #include "view/view_draw_tools.h"
@@ -11,6 +13,7 @@ namespace {
 const QColor CORNER_FILL(0xC0, 0xC0, 0xC0); // light grey
 const QColor BEYOND_FILL(0x80, 0x80, 0x80); // grey
 const QColor FRAME_OUTER(0xFF, 0x00, 0x00);
+const QColor PALE_CLUE_FRAME(0x80, 0x80, 0x80); // as on paper
 
 // Lines end one unit before their end point, so that neighbouring lines never overlap.
 void DrawHLine(QPainter &p, const QPen &pen, int x0, int x1, int y)
@@ -72,6 +75,15 @@ void DrawClue(QPainter &p, const PictureGeometry &g, const ViewDrawTools &tools,
             p.fillRect(cell, *fill);
             if (ClueBrightness(c) < CLUE_TEXT_BLACK_FROM)
                 textColor = Qt::white;
+        }
+        // White and the palest colours would look uncoloured: a grey frame an eighth of the
+        // cell inside sets them apart, as on paper.
+        if (IsNearWhite(c)) {
+            const int insetX = g.cx / 8, insetY = g.cy / 8;
+            p.setPen(QPen(PALE_CLUE_FRAME, std::max(1, std::min(g.cx, g.cy) / 16)));
+            p.setBrush(Qt::NoBrush);
+            OutlineRect(p, cell.left() + insetX, cell.top() + insetY,
+                cell.left() + cell.width() - insetX, cell.top() + cell.height() - insetY);
         }
     }
     // Longer numbers are condensed to keep clear of the cell's lines.

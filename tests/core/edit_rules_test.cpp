@@ -191,3 +191,39 @@ TEST(EditRules, ReplayColorOpsRenumbersCellsCluesAndTheCurrentColour)
         EXPECT_EQ(outcome.currentColor, c.currentAfter) << c.name;
     }
 }
+
+TEST(EditRules, ReplayColorOpsNamesColoursAndKeepsNamesWithTheirColours)
+{
+    Puzzle p = SmallPuzzle();
+    p.metadata.colorNames = { "ink", "", "sky" };
+    struct Case
+    {
+        const char *name;
+        std::vector<ColorOp> ops;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        { "name a colour", { { COLOR_OP_NAME, 1, 0, "rose" } }, { "ink", "rose", "sky" } },
+        { "clear a name", { { COLOR_OP_NAME, 2, 0, "" } }, { "ink" } },
+        { "names follow a deletion", { { COLOR_OP_NAME, 1, 0, "rose" }, { COLOR_OP_DELETE, 0, 0 } },
+            { "rose", "sky" } },
+        { "a name on an added colour",
+            { { COLOR_OP_ADD, -1, kRed }, { COLOR_OP_NAME, 3, 0, "red" } },
+            { "ink", "", "sky", "red" } },
+        { "invalid UTF-8 dropped",
+            { { COLOR_OP_NAME, 0, 0,
+                "a\xFF\xFE"
+                "b" } },
+            { "ab", "", "sky" } },
+        { "too long: cut to the limit",
+            { { COLOR_OP_NAME, 0, 0, std::string(METADATA_COLOR_NAME_MAX + 9, 'x') } },
+            { std::string(METADATA_COLOR_NAME_MAX, 'x'), "", "sky" } },
+        { "index past the list skipped", { { COLOR_OP_NAME, 3, 0, "none" } },
+            { "ink", "", "sky" } },
+    };
+    for (const Case &c : cases) {
+        const Puzzle after = Applied(p, ReplayColorOps(p, c.ops, 0).change);
+        EXPECT_EQ(after.metadata.colorNames, c.names) << c.name;
+        EXPECT_TRUE(IsMetadataValid(after.metadata, after.colors.size())) << c.name;
+    }
+}

@@ -111,6 +111,19 @@ private slots:
         QCOMPARE(bar->PressedCode(), 0);
     }
 
+    // A name given in the used-colours dialog shows in the tool tip, and goes with one undo.
+    void toolTipsShowColourNames()
+    {
+        CColorBar *bar = m_frame->ColorBar();
+        const int steps = m_doc->UndoStack().count();
+        m_view->ApplyColorOps({ { COLOR_OP_NAME, 1, 0, "scarlet" } });
+        QCOMPARE(bar->Swatch(1)->toolTip(), QStringLiteral("scarlet (255, 0, 0)"));
+        QCOMPARE(m_doc->UndoStack().count(), steps + 1);
+        m_doc->UndoStack().undo();
+        QCOMPARE(bar->Swatch(1)->toolTip(), QStringLiteral("255, 0, 0"));
+        QVERIFY(m_doc->GetPuzzle().metadata.colorNames.empty());
+    }
+
 private:
     std::unique_ptr<PromptRecorder> m_prompts;
     std::unique_ptr<CKelmoraDoc> m_doc;

@@ -1,6 +1,7 @@
 // The colour list box, the colour selection dialog, the used colours dialog and the colour editor.
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -385,6 +386,40 @@ private slots:
         dlg.m_listColors.SetCurSel(1);
         QVERIFY(Enabled(dlg, "IDC_DELETE_COLOR"));
         QVERIFY(Enabled(dlg, "IDC_CHANGE_COLOR"));
+    }
+
+    // The name field shows the selected colour's name; typing renames it as one record.
+    void nameFieldRenamesTheSelectedColour()
+    {
+        PromptRecorder prompts;
+        CUsedColorsDlg dlg(prompts);
+        dlg.m_entries = Registered({ kBlack, kRed });
+        dlg.m_entries[0].name = "ink";
+        dlg.show();
+        auto *name = Child<QLineEdit>(dlg, "IDC_COLOR_NAME");
+        QVERIFY(!name->isEnabled());
+        dlg.m_listColors.SetCurSel(0);
+        QVERIFY(name->isEnabled());
+        QCOMPARE(name->text(), QStringLiteral("ink"));
+        dlg.m_listColors.SetCurSel(1);
+        QCOMPARE(name->text(), QString());
+        QTest::keyClicks(name, QStringLiteral("Crim"));
+        QTest::keyClicks(name, QStringLiteral("son"));
+        QCOMPARE(dlg.m_entries[1].name, std::string("Crimson"));
+        QCOMPARE(dlg.m_ops, (std::vector<ColorOp> { { COLOR_OP_NAME, 1, 0, "Crimson" } }));
+        // Back to the first colour and cleared: a record of its own.
+        dlg.m_listColors.SetCurSel(0);
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_Delete);
+        QCOMPARE(dlg.m_ops,
+            (std::vector<ColorOp> {
+                { COLOR_OP_NAME, 1, 0, "Crimson" }, { COLOR_OP_NAME, 0, 0, "" } }));
+        // Deleting a colour takes its name along.
+        dlg.m_listColors.SetCurSel(0);
+        prompts.answers = { IDOK, IDOK };
+        Child<QPushButton>(dlg, "IDC_DELETE_COLOR")->click();
+        dlg.m_listColors.SetCurSel(0);
+        QCOMPARE(name->text(), QStringLiteral("Crimson"));
     }
 
     void okStartsEnabledWithAnEmptyList()

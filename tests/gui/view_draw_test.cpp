@@ -221,6 +221,44 @@ private slots:
             QCOMPARE(CountNear(img, cell, other), 0);
     }
 
+    // A clue of white or a very light colour gets a grey frame inside its cell, so that it
+    // stands apart from an uncoloured one; every other colour looks as before.
+    void paleClueCellsAreFramed_data()
+    {
+        QTest::addColumn<QRgb>("colour");
+        QTest::addColumn<bool>("framed");
+        QTest::newRow("white") << qRgb(255, 255, 255) << true;
+        QTest::newRow("lightest grey framed") << qRgb(0xE0, 0xE0, 0xE0) << true;
+        QTest::newRow("pale cyan, one channel darker") << qRgb(0xDF, 0xFF, 0xFF) << false;
+        QTest::newRow("yellow") << qRgb(255, 255, 0) << false;
+        QTest::newRow("red") << qRgb(255, 0, 0) << false;
+    }
+    void paleClueCellsAreFramed()
+    {
+        QFETCH(QRgb, colour);
+        QFETCH(bool, framed);
+        // Column 0's clue is uncoloured (black), column 1's has the colour; both say 1.
+        const Puzzle p = BuildPuzzle(2, 1, { { { 1, 0 } }, { { 1, 1 } }, { { 1, 0 }, { 1, 1 } } },
+            { MakeColorRef(0, 0, 0), MakeColorRef(qRed(colour), qGreen(colour), qBlue(colour)) });
+        for (const int size : { 16, 32 }) {
+            ViewFixture f(QSize(400, 300));
+            const QImage img = RenderAtSize(f, p, size);
+            const int left = 2; // two row clues
+            const QRect plain = CellPixels(left, 0, size);
+            const QRect coloured = CellPixels(left + 1, 0, size);
+            // Beside the number, where the frame's left and right sides run.
+            const int inset = size / 8;
+            const int middle = coloured.top() + size / 2;
+            for (const int x : { coloured.left() + inset, coloured.left() + size - 1 - inset }) {
+                QCOMPARE(img.pixel(x, middle), framed ? DARK : (colour | 0xFF000000u));
+                QCOMPARE(img.pixel(x - coloured.left() + plain.left(), middle), WHITE);
+            }
+            if (framed)
+                QVERIFY(img.copy(coloured.adjusted(1, 1, -1, -1))
+                    != img.copy(plain.adjusted(1, 1, -1, -1)));
+        }
+    }
+
     void clueNumbersCentredAtTheTopAndClipped()
     {
         ViewFixture f(QSize(600, 400));
