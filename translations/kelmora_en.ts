@@ -901,12 +901,12 @@ Are you really sure?</translation>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <source>インポート…</source>
-        <translation>Import…</translation>
+        <source>インポート(&amp;M)…</source>
+        <translation>I&amp;mport…</translation>
     </message>
     <message>
-        <source>エクスポート…</source>
-        <translation>Export…</translation>
+        <source>エクスポート(&amp;E)…</source>
+        <translation>&amp;Export…</translation>
     </message>
     <message>
         <source>印刷(&amp;P)...	Ctrl+P</source>

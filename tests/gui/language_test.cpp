@@ -22,6 +22,7 @@
 #include "app/about_dlg.h"
 #include "app/kelmora_app.h"
 #include "app/main_frame.h"
+#include "app/menu_layout.h"
 #include "dialogs/color_edit_dlg.h"
 #include "dialogs/color_select_dlg.h"
 #include "dialogs/new_size_dlg.h"
@@ -137,15 +138,20 @@ QString Mnemonic(const QString &text)
     return {};
 }
 
-// Every pair of items of one menu, submenus included, that share a mnemonic, one a line.
+// Every pair of items of one menu, submenus included, that share a mnemonic, and every item
+// without one, one a line. The recent-files placeholder, shown greyed while the list is empty,
+// is no command and needs none.
 QStringList SharedMnemonics(const QMenu *pMenu)
 {
     QStringList shared;
     QMap<QString, QString> seen;
+    const QString placeholder = MenuText("最新のﾌｧｲﾙ");
     for (const QAction *pAction : pMenu->actions()) {
         if (pAction->isSeparator() || !pAction->isVisible())
             continue;
         const QString key = Mnemonic(pAction->text());
+        if (key.isEmpty() && pAction->text() != placeholder)
+            shared.append(pMenu->title() + ": no mnemonic: " + pAction->text());
         if (!key.isEmpty()) {
             if (seen.contains(key))
                 shared.append(pMenu->title() + ": " + seen[key] + " / " + pAction->text());
@@ -163,7 +169,9 @@ QStringList SharedMnemonics(const CMainFrame *pFrame)
     QMap<QString, QString> titles;
     for (const QAction *pAction : pFrame->menuBar()->actions()) {
         const QString key = Mnemonic(pAction->text());
-        if (titles.contains(key))
+        if (key.isEmpty())
+            shared.append("menu bar: no mnemonic: " + pAction->text());
+        else if (titles.contains(key))
             shared.append("menu bar: " + titles[key] + " / " + pAction->text());
         titles[key] = pAction->text();
         if (pAction->menu())
@@ -313,7 +321,8 @@ private slots:
             commands.UpdateAll();
             const QStringList shared = SharedMnemonics(pFrame);
             QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
-            QVERIFY(!Mnemonic(commands.Action(ID_FILE_PROPERTIES)->text()).isEmpty());
+            for (const int id : { ID_FILE_PROPERTIES, ID_FILE_IMPORT, ID_FILE_EXPORT })
+                QVERIFY(!Mnemonic(commands.Action(id)->text()).isEmpty());
         }
     }
 
