@@ -1039,6 +1039,10 @@ Are you really sure?</translation>
         <source>解答</source>
         <translation>Answer sheet</translation>
     </message>
+    <message>
+        <source>解答ページ</source>
+        <translation>Answer page</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleChoice</name>

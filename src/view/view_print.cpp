@@ -37,6 +37,7 @@ constexpr const char *PRINT_NOTE_SHRUNK = QT_TRANSLATE_NOOP("Print", "用紙に�
 // The choice of the print dialog and of the preview's tool bar.
 constexpr const char *PRINT_ANSWER_SHEET = QT_TRANSLATE_NOOP("Print", "解答ページを付ける(&A)");
 constexpr const char *PRINT_OPTIONS_TAB = QT_TRANSLATE_NOOP("Print", "解答");
+constexpr const char *PRINT_ANSWER_BUTTON = QT_TRANSLATE_NOOP("Print", "解答ページ");
 
 QSizeF PrintableMillimetres(const QPrinter &printer)
 {
@@ -94,6 +95,7 @@ QString AnswerSheetText()
 // The job itself: the puzzle's page and, when given, the answer page.
 bool PrintSheets(QPrinter &printer, const Puzzle &puzzle, const Puzzle *answer)
 {
+    printer.setDocName(QString::fromStdString(puzzle.metadata.title));
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -147,7 +149,8 @@ void CKelmoraView::OnFilePrint()
         return;
     QPrinter &printer = m_pFrame->PrinterSettings().Printer();
     QPrintDialog dialog(&printer, this);
-    dialog.setMinMax(1, 2);
+    // No page range: the job is the sheet and, chosen on the answer tab, its answer page.
+    dialog.setMinMax(1, 1);
     // The answer sheet is one more page of the same job, chosen on a tab of its own.
     auto *options = new QWidget;
     options->setWindowTitle(QCoreApplication::translate("Print", PRINT_OPTIONS_TAB));
@@ -183,6 +186,7 @@ void CKelmoraView::OnFilePrintPreview()
     auto *answer = new QAction(AnswerSheetText(), &dialog);
     answer->setObjectName(QStringLiteral("answerSheet"));
     answer->setCheckable(true);
+    answer->setIconText(QCoreApplication::translate("Print", PRINT_ANSWER_BUTTON));
     if (QToolBar *tools = dialog.findChild<QToolBar *>()) {
         tools->addSeparator();
         tools->addAction(answer);

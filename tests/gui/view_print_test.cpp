@@ -269,7 +269,9 @@ private slots:
         QVERIFY(framed.view->PrintPuzzle(printer, true));
         QVERIFY(framed.prompts.texts.isEmpty());
 
-        QCOMPARE(Poppler("pdfinfo", { path }).count(QRegularExpression("Pages:\\s+2\\b")), 1);
+        const QString info = Poppler("pdfinfo", { path });
+        QCOMPARE(info.count(QRegularExpression("Pages:\\s+2\\b")), 1);
+        QCOMPARE(info.count(QRegularExpression("Title:\\s+Staircase\\b")), 1);
         const QString first = Poppler("pdftotext", { "-f", "1", "-l", "1", path, "-" });
         QVERIFY2(first.contains(QStringLiteral("Staircase")), qPrintable(first));
         QVERIFY2(first.contains(QStringLiteral("A. Maker")), qPrintable(first));
@@ -339,6 +341,30 @@ private slots:
         framed.view->OnFilePrintPreview();
         QVERIFY2(note.isEmpty() ? !title.contains(QStringLiteral("縮小")) : title.endsWith(note),
             qPrintable(title));
+    }
+
+    // The preview's tool bar switches the answer page on and off, and the print dialog's
+    // choice starts where it was left.
+    void previewSwitchesTheAnswerPage()
+    {
+        CPrinterSettings::SetAnswerSheet(false);
+        FramedView framed(Staircase(5));
+        framed.PrintToPdf();
+        QList<int> pages;
+        OnNextModal([&](QWidget *dialog) {
+            auto *preview = dialog->findChild<QPrintPreviewWidget *>();
+            auto *answer = dialog->findChild<QAction *>(QStringLiteral("answerSheet"));
+            QVERIFY(preview && answer);
+            preview->updatePreview();
+            pages.append(preview->pageCount());
+            answer->trigger();
+            pages.append(preview->pageCount());
+        });
+        framed.view->OnFilePrintPreview();
+        QCOMPARE(pages, (QList<int> { 1, 2 }));
+        QVERIFY(CPrinterSettings::AnswerSheet());
+        QVERIFY(framed.prompts.texts.isEmpty());
+        CPrinterSettings::SetAnswerSheet(false);
     }
 
     void previewKeepsItsPageCountInTheSettings()
