@@ -85,13 +85,11 @@ public:
     bool CanZoomOut() const;
 
     // --- drawing ---
-    // What one drawing pass paints on: screen or paper, and which part of the picture.
+    // Which part of the picture one drawing pass paints. Paper has a layout of its own.
     struct DrawTarget
     {
-        static constexpr int PAPER_CELL = 30; // a cell on paper: 3 mm
-        bool printing = false;
-        QRect clipBox; // logical coordinates: pixels of the picture, or 0.1 mm on paper
-        QRect clientRect; // screen only: the visible part of the picture
+        QRect clipBox; // logical coordinates: pixels of the picture
+        QRect clientRect; // the visible part of the picture
     };
     void OnDraw(QPainter &painter, const DrawTarget &target) const;
     void DrawFrame(QPainter &painter, const CellRect &r) const;

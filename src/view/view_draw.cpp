@@ -49,7 +49,6 @@ void FillBox(QPainter &p, int left, int top, int right, int bottom, const QColor
 struct PictureGeometry
 {
     int L, T, W, H, cx, cy;
-    bool paper;
     QRect Cell(int x, int y) const { return QRect(x * cx, y * cy, cx, cy); }
 };
 
@@ -90,22 +89,6 @@ void DrawClue(QPainter &p, const PictureGeometry &g, const ViewDrawTools &tools,
     const int digits = CharacterCount(clue.length);
     const QStaticText &text = tools.NumberText(clue.length);
     p.setPen(textColor);
-    if (digits > 1 && g.paper) {
-        // Print engines may ignore a font's stretch: paper condenses by scaling instead.
-        const int stretch = tools.NumberFont(digits).stretch();
-        const qreal squeeze = stretch > 0 ? stretch / 100.0 : 1.0;
-        QFont plain = tools.font;
-        plain.setStretch(100);
-        p.save();
-        p.setFont(plain);
-        p.translate(cell.left() + cell.width() / 2.0, cell.top());
-        p.scale(squeeze, 1);
-        const qreal width = cell.width() / squeeze;
-        p.drawText(QRectF(-width / 2, 0, width, cell.height()),
-            Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, QString::number(clue.length));
-        p.restore();
-        return;
-    }
     if (digits > 1)
         p.setFont(tools.NumberFont(digits));
     // Centred at the top of the cell.
@@ -206,19 +189,18 @@ void CKelmoraView::OnDraw(QPainter &painter, const DrawTarget &target) const
     const Puzzle *puzzle = CurrentPuzzle();
     if (!puzzle || puzzle->IsEmpty())
         return;
-    const Extent cell
-        = target.printing ? Extent { DrawTarget::PAPER_CELL, DrawTarget::PAPER_CELL } : m_sizeCell;
+    const Extent cell = m_sizeCell;
     const QRect &box = target.clipBox;
     if (box.isEmpty() || cell.cx < 1 || cell.cy < 1)
         return;
     const PictureGeometry g { m_sizeClueArea.cx, m_sizeClueArea.cy, m_sizeGrid.cx, m_sizeGrid.cy,
-        cell.cx, cell.cy, target.printing };
+        cell.cx, cell.cy };
     // The cells the box touches, right and bottom rounded outwards.
     const CellRect range { box.left() / cell.cx, box.top() / cell.cy,
         (box.left() + box.width() + cell.cx - 1) / cell.cx,
         (box.top() + box.height() + cell.cy - 1) / cell.cy };
 
-    const ViewDrawTools tools(*puzzle, cell, target.printing ? nullptr : ScreenPalette());
+    const ViewDrawTools tools(*puzzle, cell, ScreenPalette());
     painter.save();
     painter.setFont(tools.font);
     painter.setBackgroundMode(Qt::TransparentMode);
@@ -227,10 +209,7 @@ void CKelmoraView::OnDraw(QPainter &painter, const DrawTarget &target) const
     const CellRect corner { 0, 0, g.L, g.T };
     if (corner.Intersects(range)) {
         painter.setPen(tools.edgePen);
-        if (target.printing)
-            painter.setBrush(Qt::NoBrush);
-        else
-            painter.setBrush(CORNER_FILL);
+        painter.setBrush(CORNER_FILL);
         OutlineRect(painter, 0, 0, g.L * g.cx, g.T * g.cy);
         painter.setBrush(Qt::NoBrush);
     }
@@ -246,26 +225,22 @@ void CKelmoraView::OnDraw(QPainter &painter, const DrawTarget &target) const
 
     const int pictureWidth = (g.L + g.W) * g.cx;
     const int pictureHeight = (g.T + g.H) * g.cy;
-    if (!target.printing) {
-        const QRect &client = target.clientRect;
-        const int clientRight = client.left() + client.width();
-        const int clientBottom = client.top() + client.height();
-        if (clientRight > pictureWidth)
-            FillBox(painter, pictureWidth, 0, clientRight, pictureHeight, BEYOND_FILL);
-        if (clientBottom > pictureHeight)
-            FillBox(painter, 0, pictureHeight, clientRight, clientBottom, BEYOND_FILL);
-    }
+    const QRect &client = target.clientRect;
+    const int clientRight = client.left() + client.width();
+    const int clientBottom = client.top() + client.height();
+    if (clientRight > pictureWidth)
+        FillBox(painter, pictureWidth, 0, clientRight, pictureHeight, BEYOND_FILL);
+    if (clientBottom > pictureHeight)
+        FillBox(painter, 0, pictureHeight, clientRight, clientBottom, BEYOND_FILL);
     // Right and bottom edges; the bottom one runs on to x = 0.
     DrawVLine(painter, tools.edgePen, pictureWidth, 0, pictureHeight);
     DrawHLine(painter, tools.edgePen, 0, pictureWidth + 1, pictureHeight);
 
     // The marks go over the frame: a framed cell still shows that it is marked.
-    if (!target.printing && !m_rectHighlight.IsEmpty())
+    if (!m_rectHighlight.IsEmpty())
         DrawFrame(painter, m_rectHighlight);
-    if (!target.printing) {
-        DrawCheckMarks(painter);
-        m_pSuggest->Draw(painter);
-    }
+    DrawCheckMarks(painter);
+    m_pSuggest->Draw(painter);
     painter.restore();
 }
 
@@ -294,7 +269,6 @@ void CKelmoraView::paintEvent(QPaintEvent *event)
     const QPoint scroll = ScrollPosition();
     painter.translate(-scroll);
     DrawTarget target;
-    target.printing = false;
     target.clientRect = viewport()->rect().translated(scroll);
     // Each rectangle of the damaged region on its own: a moved frame or a finished line and
     // the frame elsewhere cost their own cells, not everything between them.

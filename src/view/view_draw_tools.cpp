@@ -29,7 +29,7 @@ QFont BaseClueFont()
 }
 
 // Room a number leaves on either side of its cell: the cell's line and at least one unit of
-// white, an eighth of the cell in large cells (on paper a unit is only 0.1 mm).
+// white, an eighth of the cell in large cells.
 qreal NumberClearance(int width)
 {
     return std::max<qreal>(2, width / 8.0);

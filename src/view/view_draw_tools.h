@@ -28,7 +28,7 @@ constexpr int UndecidedMarkSize(int cellSize)
 class ViewDrawTools
 {
 public:
-    // palette: the screen palette colours are mapped to, or null for plain colours (paper).
+    // palette: the screen palette colours are mapped to, or null for plain colours.
     ViewDrawTools(const Puzzle &puzzle, Extent cell, const CColorPalette *palette);
 
     // The font of the clue numbers: as tall as a cell, half a cell wide per character.
