@@ -1,75 +1,30 @@
 #include "view/check_runner.h"
 
-#include <QMetaObject>
-#include <system_error>
-#include <utility>
-
 #include "solver/check_engine.h"
 
 CCheckRunner::CCheckRunner(QObject *parent)
-    : QObject(parent)
+    : CWorkerRunner(parent)
 {
     qRegisterMetaType<CheckResult>("CheckResult");
 }
 
 CCheckRunner::~CCheckRunner()
 {
-    Cancel();
+    Cancel(); // the worker counts into m_progress
 }
 
 bool CCheckRunner::Start(const Puzzle &puzzle)
 {
-    if (m_bRunning)
+    if (IsRunning())
         return false;
-    Join();
-    m_stop.Reset();
     for (auto *count :
         { &m_progress.lines, &m_progress.probes, &m_progress.guesses, &m_progress.backtracks })
         count->store(0, std::memory_order_relaxed);
-    const std::uint64_t run = ++m_run;
-    try {
-        m_worker = std::thread([this, run, copy = puzzle]() mutable {
-            CheckOptions options;
-            options.stop = &m_stop;
-            options.progress = &m_progress;
-            CheckResult result = CheckPuzzle(copy, options);
-            // Delivered on the runner's thread; dropped when the runner is gone by then.
-            QMetaObject::invokeMethod(
-                this,
-                [this, run, result = std::move(result)] {
-                    if (run != m_run || !m_bRunning)
-                        return;
-                    Join();
-                    m_bRunning = false;
-                    emit Finished(result);
-                },
-                Qt::QueuedConnection);
-        });
-    } catch (const std::system_error &) {
-        return false;
-    }
-    m_bRunning = true;
-    return true;
-}
-
-void CCheckRunner::Stop()
-{
-    if (m_bRunning)
-        m_stop.Set();
-}
-
-void CCheckRunner::Cancel()
-{
-    ++m_run;
-    m_bRunning = false;
-    m_stop.Set();
-    Join();
-}
-
-void CCheckRunner::Join()
-{
-    if (m_worker.joinable())
-        m_worker.join();
+    CheckOptions options;
+    options.stop = StopEvent();
+    options.progress = &m_progress;
+    return Launch([copy = puzzle, options] { return CheckPuzzle(copy, options); },
+        [this](const CheckResult &result) { emit Finished(result); });
 }
 
 CheckCounts CCheckRunner::Progress() const

@@ -1,34 +1,24 @@
-// Runs the suggestion search, or the map of where logic stalls, on a worker thread. The worker
-// works on its own copy of the puzzle; the result comes back on the runner's thread.
+// Runs the suggestion search, or the map of where logic stalls, on a worker thread (see
+// CWorkerRunner).
 #pragma once
 
-#include <QObject>
-#include <cstdint>
-#include <functional>
-#include <thread>
-
 #include "model/puzzle.h"
-#include "platform/manual_reset_event.h"
 #include "solver/stall_map.h"
 #include "solver/suggestion_engine.h"
+#include "view/worker_runner.h"
 
-class CSuggestRunner : public QObject
+class CSuggestRunner : public CWorkerRunner
 {
     Q_OBJECT
 
 public:
     explicit CSuggestRunner(QObject *parent = nullptr);
-    // Cancels a running job and waits for its worker.
     ~CSuggestRunner() override;
 
     // Each starts a job on a copy of the puzzle; false when one runs or no thread could start.
+    // A stopped job still sends its signal, with what it had.
     bool StartSuggestion(const Puzzle &puzzle, SuggestGoal goal);
     bool StartStallMap(const Puzzle &puzzle);
-    bool IsRunning() const { return m_bRunning; }
-    // Asks the worker to stop: its Finished signal still comes, with what it had.
-    void Stop();
-    // Stops the worker, waits for it and drops its result.
-    void Cancel();
     // The running search's progress.
     const SuggestProgress &Progress() const { return m_progress; }
 
@@ -37,14 +27,5 @@ signals:
     void StallMapFinished(const StallMap &map);
 
 private:
-    // Runs `work` on the worker and emits `finished` with its result on this thread.
-    template<class Result>
-    bool Launch(std::function<Result()> work, void (CSuggestRunner::*finished)(const Result &));
-    void Join();
-
-    ManualResetEvent m_stop;
     SuggestProgress m_progress;
-    std::thread m_worker;
-    std::uint64_t m_run = 0; // the run whose result is awaited
-    bool m_bRunning = false;
 };
