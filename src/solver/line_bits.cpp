@@ -29,6 +29,13 @@ void LineBits::Begin(const ClueLine &clues, int length)
 
 void LineBits::ShiftUp(std::uint64_t *out, const std::uint64_t *in, int by) const
 {
+    if (by > 0 && by < 64) {
+        for (std::size_t i = m_words - 1; i > 0; --i)
+            out[i] = (in[i] << by) | (in[i - 1] >> (64 - by));
+        out[0] = in[0] << by;
+        MaskTop(out);
+        return;
+    }
     const auto wordShift = static_cast<std::ptrdiff_t>(by / 64);
     const int bitShift = by % 64;
     for (auto i = static_cast<std::ptrdiff_t>(m_words) - 1; i >= 0; --i) {
@@ -40,14 +47,27 @@ void LineBits::ShiftUp(std::uint64_t *out, const std::uint64_t *in, int by) cons
             value |= in[from - 1] >> (64 - bitShift);
         out[i] = value;
     }
+    MaskTop(out);
+}
+
+void LineBits::MaskTop(std::uint64_t *set) const
+{
     // Nothing lies past position L.
     const int topBits = (m_length + 1) % 64;
     if (topBits != 0)
-        out[m_words - 1] &= (std::uint64_t { 1 } << topBits) - 1;
+        set[m_words - 1] &= (std::uint64_t { 1 } << topBits) - 1;
 }
 
 void LineBits::ShiftDown(std::uint64_t *out, const std::uint64_t *in, int by) const
 {
+    const std::size_t last = m_words - 1;
+    if (by < 64) {
+        // The common case, clue lengths and single steps: no whole words move.
+        for (std::size_t i = 0; i < last; ++i)
+            out[i] = (in[i] >> by) | (by == 0 ? 0 : in[i + 1] << (64 - by));
+        out[last] = in[last] >> by;
+        return;
+    }
     const auto wordShift = static_cast<std::size_t>(by / 64);
     const int bitShift = by % 64;
     for (std::size_t i = 0; i < m_words; ++i) {

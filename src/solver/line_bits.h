@@ -61,6 +61,7 @@ private:
 
     void ShiftUp(std::uint64_t *out, const std::uint64_t *in, int by) const;
     void ShiftDown(std::uint64_t *out, const std::uint64_t *in, int by) const;
+    void MaskTop(std::uint64_t *set) const;
     // r[q] |= pass[q - 1] & r[q - 1], carried on: what r reaches moving up through pass.
     void CarryUp(std::uint64_t *r, const std::uint64_t *pass) const;
     // r[q] |= B[q] & r[q + 1], carried on: what r reaches moving down through blank cells.
