@@ -153,6 +153,8 @@ void LineBits::Spread(std::uint64_t *r, int len)
 
 bool LineBits::Finish(std::size_t words, std::vector<std::uint64_t> &allowed)
 {
+    if (m_words == 1)
+        return FinishOneWord(words, allowed);
     const ClueLine &clues = *m_clues;
     const std::size_t n = clues.size();
     const std::size_t W = m_words;
@@ -235,18 +237,90 @@ bool LineBits::Finish(std::size_t words, std::vector<std::uint64_t> &allowed)
         CarryDown(tail);
     }
 
-    allowed.assign(static_cast<std::size_t>(L) * words, 0);
+    Write(words, allowed);
+    return true;
+}
+
+bool LineBits::FinishOneWord(std::size_t words, std::vector<std::uint64_t> &allowed)
+{
+    // Lines of up to 63 cells, the most common: each set is one word, positions 0..L.
+    const ClueLine &clues = *m_clues;
+    const std::size_t n = clues.size();
+    const int L = m_length;
+    for (const Clue &clue : clues) {
+        if (clue.length > L)
+            return false;
+    }
+    const std::uint64_t blank = m_blank[0];
+    const auto up = [blank](std::uint64_t r) { return r | (((r & blank) + blank) ^ blank); };
+    const auto down = [blank](std::uint64_t r) {
+        // Doubling steps; open ends with 64 blank cells in a row, which a line cannot have.
+        std::uint64_t open = blank;
+        for (int k = 1; open != 0; k *= 2) {
+            r |= open & (r >> k);
+            open &= open >> k;
+        }
+        return r;
+    };
+    const auto gap
+        = [&](std::size_t j) { return j > 0 && j < n && clues[j - 1].color == clues[j].color; };
+    m_head.resize(n + 1);
+    m_startFit.resize(n);
+    m_fit.resize(n);
+    m_head[0] = up(1);
+    for (std::size_t j = 0; j < n; ++j) {
+        const int len = clues[j].length;
+        std::uint64_t fit = m_colourCells[m_colourOf[j]];
+        int covered = 1;
+        for (; covered * 2 <= len; covered *= 2)
+            fit &= fit >> covered;
+        if (covered < len)
+            fit &= fit >> (len - covered);
+        m_fit[j] = fit;
+        const std::uint64_t start = gap(j) ? (m_head[j] & blank) << 1 : m_head[j];
+        m_startFit[j] = start & fit;
+        m_head[j + 1] = up(m_startFit[j] << len);
+    }
+    if (((m_head[n] >> L) & 1u) == 0)
+        return false;
+
+    m_cellBlank.assign(1, 0);
+    m_cover.assign(m_colours.size(), 0);
+    std::uint64_t tail = down(std::uint64_t { 1 } << L);
+    for (std::size_t j = n + 1; j-- > 0;) {
+        const std::uint64_t next = tail >> 1;
+        m_cellBlank[0] |= m_head[j] & blank & next;
+        if (j == 0)
+            break;
+        const std::size_t c = j - 1;
+        const int len = clues[c].length;
+        const std::uint64_t after = (gap(j) ? blank & next : tail) >> len;
+        std::uint64_t through = m_startFit[c] & after;
+        int covered = 1;
+        for (; covered * 2 <= len; covered *= 2)
+            through |= through << covered;
+        if (covered < len)
+            through |= through << (len - covered);
+        m_cover[m_colourOf[c]] |= through;
+        tail = down(m_fit[c] & after);
+    }
+    Write(words, allowed);
+    return true;
+}
+
+void LineBits::Write(std::size_t words, std::vector<std::uint64_t> &allowed) const
+{
+    allowed.assign(static_cast<std::size_t>(m_length) * words, 0);
     const auto write = [&](const std::uint64_t *cells, int value) {
         const std::size_t word = static_cast<std::size_t>(value) / 64;
-        for (std::size_t w = 0; w < W; ++w) {
+        for (std::size_t w = 0; w < m_words; ++w) {
             for (std::uint64_t bits = cells[w]; bits != 0; bits &= bits - 1) {
                 const std::size_t p = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
                 allowed[p * words + word] |= DomainBit(value);
             }
         }
     };
-    write(cellBlank.data(), DOMAIN_BLANK);
+    write(m_cellBlank.data(), DOMAIN_BLANK);
     for (std::size_t k = 0; k < m_colours.size(); ++k)
-        write(&m_cover[k * W], m_colours[k] + 1);
-    return true;
+        write(&m_cover[k * m_words], m_colours[k] + 1);
 }

@@ -52,6 +52,9 @@ private:
     void Begin(const ClueLine &clues, int length);
     // The passes over the filled cell sets, and the sets written out as cell values.
     bool Finish(std::size_t words, std::vector<std::uint64_t> &allowed);
+    bool FinishOneWord(std::size_t words, std::vector<std::uint64_t> &allowed);
+    // The cells that may be blank and those each listed colour may take, as cell values.
+    void Write(std::size_t words, std::vector<std::uint64_t> &allowed) const;
 
     std::uint64_t *ColourCells(std::size_t k) { return &m_colourCells[k * m_words]; }
     std::uint64_t *Set(std::vector<std::uint64_t> &sets, std::size_t j)
