@@ -27,7 +27,8 @@ void LineBits::Begin(const ClueLine &clues, int length)
     m_colourCells.assign(m_colours.size() * m_words, 0);
 }
 
-void LineBits::ShiftUp(std::uint64_t *out, const std::uint64_t *in, int by) const
+[[gnu::always_inline]] inline void LineBits::ShiftUp(
+    std::uint64_t *out, const std::uint64_t *in, int by) const
 {
     if (by > 0 && by < 64) {
         for (std::size_t i = m_words - 1; i > 0; --i)
@@ -50,7 +51,7 @@ void LineBits::ShiftUp(std::uint64_t *out, const std::uint64_t *in, int by) cons
     MaskTop(out);
 }
 
-void LineBits::MaskTop(std::uint64_t *set) const
+[[gnu::always_inline]] inline void LineBits::MaskTop(std::uint64_t *set) const
 {
     // Nothing lies past position L.
     const int topBits = (m_length + 1) % 64;
@@ -58,7 +59,8 @@ void LineBits::MaskTop(std::uint64_t *set) const
         set[m_words - 1] &= (std::uint64_t { 1 } << topBits) - 1;
 }
 
-void LineBits::ShiftDown(std::uint64_t *out, const std::uint64_t *in, int by) const
+[[gnu::always_inline]] inline void LineBits::ShiftDown(
+    std::uint64_t *out, const std::uint64_t *in, int by) const
 {
     const std::size_t last = m_words - 1;
     if (by < 64) {
@@ -81,7 +83,8 @@ void LineBits::ShiftDown(std::uint64_t *out, const std::uint64_t *in, int by) co
     }
 }
 
-void LineBits::CarryUp(std::uint64_t *r, const std::uint64_t *pass) const
+[[gnu::always_inline]] inline void LineBits::CarryUp(
+    std::uint64_t *r, const std::uint64_t *pass) const
 {
     // Adding pass to the seeds inside it carries each one through the run of pass it lies in
     // and one cell past it; the bits the sum changed are the cells reached.
