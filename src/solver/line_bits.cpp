@@ -98,27 +98,24 @@ void LineBits::Begin(const ClueLine &clues, int length)
     }
 }
 
-void LineBits::Reverse(std::uint64_t *out, const std::uint64_t *in)
+void LineBits::Mirror(std::uint64_t *out, const std::uint64_t *in) const
 {
-    // Each word mirrored into the mirrored word, then moved down onto position L.
-    std::uint64_t *mirrored = &m_scratch[kShifted * m_words];
     for (std::size_t w = 0; w < m_words; ++w) {
         std::uint64_t x = in[w];
         x = ((x >> 1) & 0x5555555555555555u) | ((x & 0x5555555555555555u) << 1);
         x = ((x >> 2) & 0x3333333333333333u) | ((x & 0x3333333333333333u) << 2);
         x = ((x >> 4) & 0x0F0F0F0F0F0F0F0Fu) | ((x & 0x0F0F0F0F0F0F0F0Fu) << 4);
-        mirrored[m_words - 1 - w] = __builtin_bswap64(x);
+        out[m_words - 1 - w] = __builtin_bswap64(x);
     }
-    ShiftDown(out, mirrored, static_cast<int>(m_words * 64) - 1 - m_length);
 }
 
 void LineBits::CarryDown(std::uint64_t *r)
 {
-    // Carried up in mirrored order, where cell p is position L - p.
+    // Carried up in mirrored order, where cell p is bit 64 * words - 1 - p.
     std::uint64_t *mirrored = &m_scratch[kMirrored * m_words];
-    Reverse(mirrored, r);
+    Mirror(mirrored, r);
     CarryUp(mirrored, m_blankDown.data());
-    Reverse(r, mirrored);
+    Mirror(r, mirrored);
 }
 
 void LineBits::Runs(std::uint64_t *out, const std::uint64_t *in, int len)
@@ -171,9 +168,10 @@ bool LineBits::Finish(std::size_t words, std::vector<std::uint64_t> &allowed)
     m_scratch.resize(kScratchSets * W);
     const std::uint64_t *blank = m_blank.data();
 
-    // m_blankDown[k] = B[L - 1 - k]: moving down from L - k to L - k - 1 in mirrored order.
+    // Bit k of m_blankDown is B[64 * W - 2 - k]: in mirrored order, moving on from bit k to
+    // bit k + 1 is moving down from cell p + 1 to cell p, which needs B[p].
     m_blankDown.resize(W);
-    Reverse(&m_scratch[kEnd * W], blank);
+    Mirror(&m_scratch[kEnd * W], blank);
     ShiftDown(m_blankDown.data(), &m_scratch[kEnd * W], 1);
 
     std::uint64_t *head = Set(m_head, 0);

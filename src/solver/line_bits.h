@@ -69,8 +69,8 @@ private:
     void CarryUp(std::uint64_t *r, const std::uint64_t *pass) const;
     // r[q] |= B[q] & r[q + 1], carried on: what r reaches moving down through blank cells.
     void CarryDown(std::uint64_t *r);
-    // out[L - p] = in[p].
-    void Reverse(std::uint64_t *out, const std::uint64_t *in);
+    // out[64 * words - 1 - p] = in[p].
+    void Mirror(std::uint64_t *out, const std::uint64_t *in) const;
     // out[s] = in[s] & in[s + 1] & ... & in[s + len - 1].
     void Runs(std::uint64_t *out, const std::uint64_t *in, int len);
     // r[p] = in[p] | in[p - 1] | ... | in[p - len + 1].
