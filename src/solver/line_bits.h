@@ -11,8 +11,10 @@
 //   T(j)   = F(j) & E(j) >> len_j, carried back through blank-allowing cells
 // B holds the cells that may be blank and C(c) those that may take colour c. A cell may be
 // blank when some H(j) & B & T(j) >> 1 holds it; it may take clue j's colour when it lies in
-// len_j cells from a start of S(j) & F(j) & E(j) >> len_j. A line of L cells and n clues costs
-// O(n * L / 64 * log L) word operations, and nothing is allocated once the buffers have grown.
+// len_j cells from a start of S(j) & F(j) & E(j) >> len_j. Carrying up is one addition over
+// the words; carrying back is the same on the words mirrored. A line of L cells and n clues
+// costs O(n * L / 64 * log len) word operations, and nothing is allocated once the buffers
+// have grown.
 #pragma once
 
 #include <cstddef>
@@ -89,5 +91,5 @@ private:
     std::vector<std::uint64_t> m_fit; // F(j)
     std::vector<std::uint64_t> m_cover; // cells each listed colour may take
     std::vector<std::uint64_t> m_cellBlank; // cells that may be blank
-    std::vector<std::uint64_t> m_scratch; // four sets of working space
+    std::vector<std::uint64_t> m_scratch; // five sets of working space
 };
