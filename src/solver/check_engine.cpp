@@ -254,18 +254,7 @@ bool CheckEngine::StopAsked(bool lookAtClock)
 
 template<class Domain> bool CheckEngine::AllowedBy(const ClueLine &clues, const Domain &domain)
 {
-    if (m_line.Solve(clues, domain) == LineReach::Zero)
-        return false;
-    const std::size_t words = m_grid.Words();
-    m_allowed.assign(static_cast<std::size_t>(domain.Length()) * words, 0);
-    m_line.Collect(
-        [&](int p, std::uint64_t) { m_allowed[static_cast<std::size_t>(p) * words] |= 1u; },
-        [&](int j, int p, std::uint64_t) {
-            const int value = clues[static_cast<std::size_t>(j)].color + 1;
-            m_allowed[static_cast<std::size_t>(p) * words + static_cast<std::size_t>(value) / 64]
-                |= DomainBit(value);
-        });
-    return true;
+    return m_lineSolver.Solve(clues, domain, m_grid.Words(), m_allowed);
 }
 
 bool CheckEngine::SolveLine(int line)

@@ -27,6 +27,7 @@
 #include "solver/arrangement_shares.h"
 #include "solver/check_result.h"
 #include "solver/domain_grid.h"
+#include "solver/line_bits.h"
 #include "solver/line_engine.h"
 #include "solver/line_memo.h"
 
@@ -94,7 +95,7 @@ private:
 
     DomainGrid m_grid;
     ArrangementShares m_shares; // the search's guide to values
-    LineEngine<LineReach> m_line;
+    LineBits m_lineSolver;
     std::vector<std::uint64_t> m_lineBits; // the sets of the line being solved
     std::vector<std::uint64_t> m_allowed; // what its arrangements allow
     LineMemo m_memo; // outcomes of recent line solves

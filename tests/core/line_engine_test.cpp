@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "solver/line_bits.h"
 #include "solver/line_domain.h"
 #include "solver/line_engine.h"
 
@@ -70,6 +71,40 @@ Listing EngineListing(
                 += ways;
         });
     return out;
+}
+
+// Each cell allows each value with 3 in 4 odds.
+std::vector<std::uint64_t> RandomSets(std::mt19937 &rng, int length, int values, std::size_t words)
+{
+    std::vector<std::uint64_t> bits(static_cast<std::size_t>(length) * words, 0);
+    for (int p = 0; p < length; ++p) {
+        for (int v = 0; v < values; ++v) {
+            if (rng() % 4 != 0)
+                bits[static_cast<std::size_t>(p) * words + static_cast<std::size_t>(v) / 64]
+                    |= DomainBit(v);
+        }
+    }
+    return bits;
+}
+
+// The bit-parallel solver's sets beside those of a listing (any value with a way is allowed).
+void ExpectSameSets(LineBits &bits, const ClueLine &clues, const BitsetLineDomain &domain,
+    int values, const Listing &expected)
+{
+    std::vector<std::uint64_t> allowed;
+    ASSERT_EQ(bits.Solve(clues, domain, domain.words, allowed), expected.total != 0);
+    if (expected.total == 0)
+        return;
+    for (int p = 0; p < domain.length; ++p) {
+        for (int v = 0; v < values; ++v) {
+            const bool has = (allowed[static_cast<std::size_t>(p) * domain.words
+                                  + static_cast<std::size_t>(v) / 64]
+                                 & DomainBit(v))
+                != 0;
+            EXPECT_EQ(has, expected.ways[static_cast<std::size_t>(p)][v] != 0)
+                << "cell " << p << " value " << v;
+        }
+    }
 }
 
 ClueLine RandomClues(std::mt19937 &rng, int length, int colours)
@@ -181,6 +216,84 @@ TEST(LineEngine, LongLinesAndSaturatedCounts)
     EXPECT_EQ(count.Solve(tooLong, CodeLineDomain { full.data(), 65535 }), 0u);
     full[40000] = CELL_BLANK;
     EXPECT_EQ(count.Solve(whole, CodeLineDomain { full.data(), 65535 }), 0u);
+}
+
+TEST(LineBits, AgreesWithEveryArrangementOnShortLines)
+{
+    std::mt19937 rng(23);
+    LineBits bits;
+    int fitting = 0;
+    for (int round = 0; round < 4000; ++round) {
+        const int colours = round % 4 == 3 ? 70 : 1 + static_cast<int>(rng() % 3);
+        const int values = colours + 1;
+        const int length = static_cast<int>(rng() % 11);
+        const std::size_t words = DomainWords(colours);
+        ClueLine clues = RandomClues(rng, length, colours == 70 ? 3 : colours);
+        if (colours == 70) {
+            for (Clue &clue : clues)
+                clue.color += 63 * (clue.color % 2);
+        }
+        const std::vector<std::uint64_t> sets = RandomSets(rng, length, values, words);
+        const auto allows = [&](int p, int v) {
+            return (sets[static_cast<std::size_t>(p) * words + static_cast<std::size_t>(v) / 64]
+                       & DomainBit(v))
+                != 0;
+        };
+        SCOPED_TRACE(round);
+        const Listing expected = ListArrangements(clues, length, values, allows);
+        ExpectSameSets(
+            bits, clues, BitsetLineDomain { sets.data(), words, length }, values, expected);
+        fitting += expected.total != 0;
+    }
+    EXPECT_GT(fitting, 500);
+}
+
+// Lines across word boundaries, 62 to 200 cells with up to 40 clues, against the line engine.
+TEST(LineBits, AgreesWithTheLineEngineOnLongLines)
+{
+    std::mt19937 rng(31);
+    LineBits bits;
+    LineEngine<LineReach> reach;
+    int fitting = 0;
+    for (int round = 0; round < 600; ++round) {
+        const int colours = 1 + static_cast<int>(rng() % 3);
+        const int values = colours + 1;
+        const int length = 62 + static_cast<int>(rng() % 139);
+        ClueLine clues;
+        const int count = static_cast<int>(rng() % 40);
+        int used = 0;
+        for (int j = 0; j < count; ++j) {
+            const Clue clue { 1 + static_cast<int>(rng() % 9), static_cast<int>(rng() % colours) };
+            used += clue.length + 1;
+            if (used > length)
+                break;
+            clues.push_back(clue);
+        }
+        // One arrangement, some of its cells decided and a few cells decided against it: the
+        // lines the check meets, fitting or not.
+        std::vector<int> picture(static_cast<std::size_t>(length), DOMAIN_BLANK);
+        int p = 0;
+        for (std::size_t j = 0; j < clues.size(); ++j) {
+            p += static_cast<int>(rng() % 3) + (j > 0 && clues[j - 1].color == clues[j].color);
+            for (int k = 0; k < clues[j].length && p < length; ++k, ++p)
+                picture[static_cast<std::size_t>(p)] = clues[j].color + 1;
+        }
+        std::vector<std::uint64_t> sets(
+            static_cast<std::size_t>(length), (std::uint64_t { 1 } << values) - 1);
+        for (std::size_t c = 0; c < sets.size(); ++c) {
+            if (rng() % 4 == 0)
+                sets[c] = DomainBit(picture[c]);
+            else if (rng() % 60 == 0)
+                sets[c] = DomainBit(static_cast<int>(rng() % static_cast<unsigned>(values)));
+        }
+        SCOPED_TRACE(round);
+        const BitsetLineDomain domain { sets.data(), 1, length };
+        const Listing expected = EngineListing(reach, clues, domain, values);
+        ExpectSameSets(bits, clues, domain, values, expected);
+        fitting += expected.total != 0;
+    }
+    EXPECT_GT(fitting, 100);
+    EXPECT_LT(fitting, 600);
 }
 
 } // namespace

@@ -1,0 +1,327 @@
+#include "solver/line_bits.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+// Working sets in m_scratch.
+enum Scratch : std::size_t { kShifted, kMirrored, kTail, kNext, kEnd, kScratchSets };
+
+} // namespace
+
+void LineBits::Begin(const ClueLine &clues, int length)
+{
+    m_clues = &clues;
+    m_length = length;
+    m_words = static_cast<std::size_t>(length) / 64 + 1;
+    m_colours.clear();
+    m_colourOf.resize(clues.size());
+    for (std::size_t j = 0; j < clues.size(); ++j) {
+        const auto known = std::find(m_colours.begin(), m_colours.end(), clues[j].color);
+        m_colourOf[j] = static_cast<std::size_t>(known - m_colours.begin());
+        if (known == m_colours.end())
+            m_colours.push_back(clues[j].color);
+    }
+    m_blank.assign(m_words, 0);
+    m_colourCells.assign(m_colours.size() * m_words, 0);
+}
+
+[[gnu::always_inline]] inline void LineBits::ShiftUp(
+    std::uint64_t *out, const std::uint64_t *in, int by) const
+{
+    if (by > 0 && by < 64) {
+        for (std::size_t i = m_words - 1; i > 0; --i)
+            out[i] = (in[i] << by) | (in[i - 1] >> (64 - by));
+        out[0] = in[0] << by;
+        MaskTop(out);
+        return;
+    }
+    const auto wordShift = static_cast<std::ptrdiff_t>(by / 64);
+    const int bitShift = by % 64;
+    for (auto i = static_cast<std::ptrdiff_t>(m_words) - 1; i >= 0; --i) {
+        const std::ptrdiff_t from = i - wordShift;
+        std::uint64_t value = 0;
+        if (from >= 0)
+            value = in[from] << bitShift;
+        if (bitShift != 0 && from >= 1)
+            value |= in[from - 1] >> (64 - bitShift);
+        out[i] = value;
+    }
+    MaskTop(out);
+}
+
+[[gnu::always_inline]] inline void LineBits::MaskTop(std::uint64_t *set) const
+{
+    // Nothing lies past position L.
+    const int topBits = (m_length + 1) % 64;
+    if (topBits != 0)
+        set[m_words - 1] &= (std::uint64_t { 1 } << topBits) - 1;
+}
+
+[[gnu::always_inline]] inline void LineBits::ShiftDown(
+    std::uint64_t *out, const std::uint64_t *in, int by) const
+{
+    const std::size_t last = m_words - 1;
+    if (by < 64) {
+        // The common case, clue lengths and single steps: no whole words move.
+        for (std::size_t i = 0; i < last; ++i)
+            out[i] = (in[i] >> by) | (by == 0 ? 0 : in[i + 1] << (64 - by));
+        out[last] = in[last] >> by;
+        return;
+    }
+    const auto wordShift = static_cast<std::size_t>(by / 64);
+    const int bitShift = by % 64;
+    for (std::size_t i = 0; i < m_words; ++i) {
+        const std::size_t from = i + wordShift;
+        std::uint64_t value = 0;
+        if (from < m_words)
+            value = in[from] >> bitShift;
+        if (bitShift != 0 && from + 1 < m_words)
+            value |= in[from + 1] << (64 - bitShift);
+        out[i] = value;
+    }
+}
+
+[[gnu::always_inline]] inline void LineBits::CarryUp(
+    std::uint64_t *r, const std::uint64_t *pass) const
+{
+    // Adding pass to the seeds inside it carries each one through the run of pass it lies in
+    // and one cell past it; the bits the sum changed are the cells reached.
+    bool carry = false;
+    for (std::size_t w = 0; w < m_words; ++w) {
+        std::uint64_t sum = 0;
+        const bool over = __builtin_add_overflow(r[w] & pass[w], pass[w], &sum);
+        const bool overCarry = __builtin_add_overflow(sum, std::uint64_t { carry }, &sum);
+        carry = over || overCarry;
+        r[w] |= sum ^ pass[w];
+    }
+}
+
+void LineBits::Mirror(std::uint64_t *out, const std::uint64_t *in) const
+{
+    for (std::size_t w = 0; w < m_words; ++w) {
+        std::uint64_t x = in[w];
+        x = ((x >> 1) & 0x5555555555555555u) | ((x & 0x5555555555555555u) << 1);
+        x = ((x >> 2) & 0x3333333333333333u) | ((x & 0x3333333333333333u) << 2);
+        x = ((x >> 4) & 0x0F0F0F0F0F0F0F0Fu) | ((x & 0x0F0F0F0F0F0F0F0Fu) << 4);
+        out[m_words - 1 - w] = __builtin_bswap64(x);
+    }
+}
+
+void LineBits::CarryDown(std::uint64_t *r)
+{
+    // Carried up in mirrored order, where cell p is bit 64 * words - 1 - p.
+    std::uint64_t *mirrored = &m_scratch[kMirrored * m_words];
+    Mirror(mirrored, r);
+    CarryUp(mirrored, m_blankDown.data());
+    Mirror(r, mirrored);
+}
+
+void LineBits::Runs(std::uint64_t *out, const std::uint64_t *in, int len)
+{
+    std::uint64_t *shifted = &m_scratch[kShifted * m_words];
+    std::copy_n(in, m_words, out);
+    int covered = 1;
+    for (; covered * 2 <= len; covered *= 2) {
+        ShiftDown(shifted, out, covered);
+        for (std::size_t w = 0; w < m_words; ++w)
+            out[w] &= shifted[w];
+    }
+    if (covered < len) {
+        ShiftDown(shifted, out, len - covered);
+        for (std::size_t w = 0; w < m_words; ++w)
+            out[w] &= shifted[w];
+    }
+}
+
+void LineBits::Spread(std::uint64_t *r, int len)
+{
+    std::uint64_t *shifted = &m_scratch[kShifted * m_words];
+    int covered = 1;
+    for (; covered * 2 <= len; covered *= 2) {
+        ShiftUp(shifted, r, covered);
+        for (std::size_t w = 0; w < m_words; ++w)
+            r[w] |= shifted[w];
+    }
+    if (covered < len) {
+        ShiftUp(shifted, r, len - covered);
+        for (std::size_t w = 0; w < m_words; ++w)
+            r[w] |= shifted[w];
+    }
+}
+
+bool LineBits::Finish(std::size_t words, std::vector<std::uint64_t> &allowed)
+{
+    if (m_words == 1)
+        return FinishOneWord(words, allowed);
+    const ClueLine &clues = *m_clues;
+    const std::size_t n = clues.size();
+    const std::size_t W = m_words;
+    const int L = m_length;
+    const auto length = [&](std::size_t j) { return clues[j].length; };
+    const auto gap
+        = [&](std::size_t j) { return j > 0 && j < n && clues[j - 1].color == clues[j].color; };
+    m_head.assign((n + 1) * W, 0);
+    m_startFit.resize(n * W);
+    m_fit.resize(n * W);
+    m_scratch.resize(kScratchSets * W);
+    const std::uint64_t *blank = m_blank.data();
+
+    // Bit k of m_blankDown is B[64 * W - 2 - k]: in mirrored order, moving on from bit k to
+    // bit k + 1 is moving down from cell p + 1 to cell p, which needs B[p].
+    m_blankDown.resize(W);
+    Mirror(&m_scratch[kEnd * W], blank);
+    ShiftDown(m_blankDown.data(), &m_scratch[kEnd * W], 1);
+
+    std::uint64_t *head = Set(m_head, 0);
+    head[0] = 1;
+    CarryUp(head, blank);
+    for (std::size_t j = 0; j < n; ++j) {
+        const std::uint64_t *from = Set(m_head, j);
+        std::uint64_t *fit = Set(m_fit, j);
+        std::uint64_t *startFit = Set(m_startFit, j);
+        Runs(fit, ColourCells(m_colourOf[j]), length(j));
+        if (gap(j)) {
+            std::uint64_t *before = &m_scratch[kEnd * W];
+            for (std::size_t w = 0; w < W; ++w)
+                before[w] = from[w] & blank[w];
+            ShiftUp(startFit, before, 1);
+        } else {
+            std::copy_n(from, W, startFit);
+        }
+        for (std::size_t w = 0; w < W; ++w)
+            startFit[w] &= fit[w];
+        std::uint64_t *next = Set(m_head, j + 1);
+        ShiftUp(next, startFit, length(j));
+        CarryUp(next, blank);
+    }
+    if ((Set(m_head, n)[static_cast<std::size_t>(L) / 64] & Bit(L)) == 0)
+        return false;
+
+    m_cover.assign(m_colours.size() * W, 0);
+    std::vector<std::uint64_t> &cellBlank = m_cellBlank;
+    cellBlank.assign(W, 0);
+    std::uint64_t *tail = &m_scratch[kTail * W];
+    std::uint64_t *next = &m_scratch[kNext * W];
+    std::uint64_t *end = &m_scratch[kEnd * W];
+    std::fill_n(tail, W, 0);
+    tail[static_cast<std::size_t>(L) / 64] = Bit(L);
+    CarryDown(tail);
+    for (std::size_t j = n + 1; j-- > 0;) {
+        // tail holds T(j): cells blank between clues j - 1 and j.
+        ShiftDown(next, tail, 1);
+        const std::uint64_t *h = Set(m_head, j);
+        for (std::size_t w = 0; w < W; ++w)
+            cellBlank[w] |= h[w] & blank[w] & next[w];
+        if (j == 0)
+            break;
+        const std::size_t c = j - 1;
+        if (gap(j)) {
+            for (std::size_t w = 0; w < W; ++w)
+                end[w] = blank[w] & next[w];
+        } else {
+            std::copy_n(tail, W, end);
+        }
+        ShiftDown(next, end, length(c));
+        // Starts of clue c in a whole arrangement, spread over the cells the clue covers.
+        const std::uint64_t *startFit = Set(m_startFit, c);
+        for (std::size_t w = 0; w < W; ++w)
+            end[w] = startFit[w] & next[w];
+        Spread(end, length(c));
+        std::uint64_t *cover = &m_cover[m_colourOf[c] * W];
+        for (std::size_t w = 0; w < W; ++w)
+            cover[w] |= end[w];
+        const std::uint64_t *fit = Set(m_fit, c);
+        for (std::size_t w = 0; w < W; ++w)
+            tail[w] = fit[w] & next[w];
+        CarryDown(tail);
+    }
+
+    Write(words, allowed);
+    return true;
+}
+
+bool LineBits::FinishOneWord(std::size_t words, std::vector<std::uint64_t> &allowed)
+{
+    // Lines of up to 63 cells, the most common: each set is one word, positions 0..L.
+    const ClueLine &clues = *m_clues;
+    const std::size_t n = clues.size();
+    const int L = m_length;
+    for (const Clue &clue : clues) {
+        if (clue.length > L)
+            return false;
+    }
+    const std::uint64_t blank = m_blank[0];
+    const auto up = [blank](std::uint64_t r) { return r | (((r & blank) + blank) ^ blank); };
+    const auto down = [blank](std::uint64_t r) {
+        // Doubling steps; open ends with 64 blank cells in a row, which a line cannot have.
+        std::uint64_t open = blank;
+        for (int k = 1; open != 0; k *= 2) {
+            r |= open & (r >> k);
+            open &= open >> k;
+        }
+        return r;
+    };
+    const auto gap
+        = [&](std::size_t j) { return j > 0 && j < n && clues[j - 1].color == clues[j].color; };
+    m_head.resize(n + 1);
+    m_startFit.resize(n);
+    m_fit.resize(n);
+    m_head[0] = up(1);
+    for (std::size_t j = 0; j < n; ++j) {
+        const int len = clues[j].length;
+        std::uint64_t fit = m_colourCells[m_colourOf[j]];
+        int covered = 1;
+        for (; covered * 2 <= len; covered *= 2)
+            fit &= fit >> covered;
+        if (covered < len)
+            fit &= fit >> (len - covered);
+        m_fit[j] = fit;
+        const std::uint64_t start = gap(j) ? (m_head[j] & blank) << 1 : m_head[j];
+        m_startFit[j] = start & fit;
+        m_head[j + 1] = up(m_startFit[j] << len);
+    }
+    if (((m_head[n] >> L) & 1u) == 0)
+        return false;
+
+    m_cellBlank.assign(1, 0);
+    m_cover.assign(m_colours.size(), 0);
+    std::uint64_t tail = down(std::uint64_t { 1 } << L);
+    for (std::size_t j = n + 1; j-- > 0;) {
+        const std::uint64_t next = tail >> 1;
+        m_cellBlank[0] |= m_head[j] & blank & next;
+        if (j == 0)
+            break;
+        const std::size_t c = j - 1;
+        const int len = clues[c].length;
+        const std::uint64_t after = (gap(j) ? blank & next : tail) >> len;
+        std::uint64_t through = m_startFit[c] & after;
+        int covered = 1;
+        for (; covered * 2 <= len; covered *= 2)
+            through |= through << covered;
+        if (covered < len)
+            through |= through << (len - covered);
+        m_cover[m_colourOf[c]] |= through;
+        tail = down(m_fit[c] & after);
+    }
+    Write(words, allowed);
+    return true;
+}
+
+void LineBits::Write(std::size_t words, std::vector<std::uint64_t> &allowed) const
+{
+    allowed.assign(static_cast<std::size_t>(m_length) * words, 0);
+    const auto write = [&](const std::uint64_t *cells, int value) {
+        const std::size_t word = static_cast<std::size_t>(value) / 64;
+        for (std::size_t w = 0; w < m_words; ++w) {
+            for (std::uint64_t bits = cells[w]; bits != 0; bits &= bits - 1) {
+                const std::size_t p = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+                allowed[p * words + word] |= DomainBit(value);
+            }
+        }
+    };
+    write(m_cellBlank.data(), DOMAIN_BLANK);
+    for (std::size_t k = 0; k < m_colours.size(); ++k)
+        write(&m_cover[k * m_words], m_colours[k] + 1);
+}
