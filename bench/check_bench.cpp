@@ -42,6 +42,12 @@ void Check(benchmark::State &state, const Puzzle &puzzle)
     CheckWith(state, puzzle, CheckEngineChoice::Auto);
 }
 
+// Straight to the SAT back end after probing, for comparison.
+void CheckSat(benchmark::State &state, const Puzzle &puzzle)
+{
+    CheckWith(state, puzzle, CheckEngineChoice::Sat);
+}
+
 // The search alone, as before the SAT back end, for comparison.
 void CheckSearch(benchmark::State &state, const Puzzle &puzzle)
 {
@@ -105,14 +111,14 @@ const bool kRegistered = [] {
         }
     }
     // Half-filled pictures of one to three colours: the search's hardest random puzzles.
+    static std::vector<std::pair<std::string, Puzzle>> halfFilled;
     for (const int size : { 35, 40, 45, 50 }) {
         for (const int colours : { 1, 2, 3 }) {
             for (const std::uint32_t seed : { 1u, 2u, 3u }) {
                 RandomPictureShape shape { size, size, colours, 50,
                     static_cast<std::uint32_t>(7000 + size * 100 + colours * 10) + seed };
-                random.emplace_back("CheckHalfFilled/" + std::to_string(size) + "x"
-                        + std::to_string(size) + "/colours:" + std::to_string(colours)
-                        + "/seed:" + std::to_string(seed),
+                halfFilled.emplace_back(std::to_string(size) + "x" + std::to_string(size)
+                        + "/colours:" + std::to_string(colours) + "/seed:" + std::to_string(seed),
                     PuzzleOfPicture(shape, RandomPicture(shape)));
             }
         }
@@ -129,6 +135,12 @@ const bool kRegistered = [] {
     }
     for (const auto &[name, puzzle] : random)
         RegisterPuzzleBenchmark(name, puzzle, Check)->Unit(benchmark::kMillisecond);
+    for (const auto &[name, puzzle] : halfFilled) {
+        RegisterPuzzleBenchmark("CheckHalfFilled/" + name, puzzle, Check)
+            ->Unit(benchmark::kMillisecond);
+        RegisterPuzzleBenchmark("CheckHalfFilledSat/" + name, puzzle, CheckSat)
+            ->Unit(benchmark::kMillisecond);
+    }
     // The hardest puzzles of the collection, once each: the search alone stops at the limit.
     static std::vector<std::pair<std::string, Puzzle>> hard;
     for (const char *name : { "knotty", "faase", "webpbn-06574", "webpbn-01611" }) {
