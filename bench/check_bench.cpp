@@ -3,6 +3,7 @@
 // engine alone on long lines with many clues.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,6 +53,29 @@ void CheckSat(benchmark::State &state, const Puzzle &puzzle)
 void CheckSearch(benchmark::State &state, const Puzzle &puzzle)
 {
     CheckWith(state, puzzle, CheckEngineChoice::Search);
+}
+
+// How late the back end honours a time limit of state.range(0) ms on a puzzle it cannot settle
+// by then: CaDiCaL looks at its terminate callback between its steps only, and a large
+// formula's solver takes a while to free.
+void CheckSatLateness(benchmark::State &state, const Puzzle &puzzle)
+{
+    CheckEngine engine;
+    CheckOptions options;
+    options.timeLimitSeconds = static_cast<double>(state.range(0)) / 1000;
+    options.engine = CheckEngineChoice::Sat;
+    double latest = 0;
+    double total = 0;
+    CheckResult r;
+    for (auto _ : state) {
+        r = engine.Run(puzzle, options);
+        const double late = (r.seconds - options.timeLimitSeconds) * 1000;
+        latest = std::max(latest, late);
+        total += late;
+    }
+    state.counters["verdict"] = static_cast<double>(r.verdict);
+    state.counters["late_ms"] = total / static_cast<double>(state.iterations());
+    state.counters["latest_ms"] = latest;
 }
 
 // Lines of `length` cells, a third of them decided, with the clues of a random picture line:
@@ -156,6 +180,17 @@ const bool kRegistered = [] {
         RegisterPuzzleBenchmark("CheckHardSearchAlone/" + name, puzzle, CheckSearch)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
+    }
+    for (const auto &[name, puzzle] : hard) {
+        if (name == "knotty" || name == "faase") {
+            RegisterPuzzleBenchmark("CheckSatLateness/" + name, puzzle, CheckSatLateness)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3)
+                ->Arg(500)
+                ->Arg(1300)
+                ->Arg(2100)
+                ->Arg(2900);
+        }
     }
     benchmark::RegisterBenchmark("LineEngineAlone", LineEngineAlone)
         ->Args({ 200, 2 })
