@@ -277,6 +277,8 @@ public:
             + static_cast<std::size_t>(value)];
     }
 
+    int Variables() const { return m_lastVar; }
+
     std::vector<std::int16_t> Model() const
     {
         std::vector<std::int16_t> solution(m_grid.CellCount(), 0);
@@ -372,6 +374,10 @@ SatAnswer SolveWithSat(const Puzzle &puzzle, const DomainGrid &grid,
             return finish(end == SatAnswer::End::Finished ? SatAnswer::End::Stopped : end);
         }
         answer.solutions.push_back(encoder.Model());
+        // A second solution mostly differs from the first in a few places: start the next
+        // call from this one's values rather than from blank.
+        for (int var = 1; var <= encoder.Variables(); ++var)
+            solver.phase(solver.val(var) > 0 ? var : -var);
         encoder.Block(answer.solutions.back());
     }
     return finish(SatAnswer::End::Finished);
