@@ -11,7 +11,8 @@
 // propagation removes exactly the values no arrangement of the line gives: what the line solver
 // removes, and more as the solver learns clauses over both directions at once.
 //
-// One solution, then a clause that forbids it over the undecided cells, and a second call: no
+// One solution, then a clause that forbids it over the undecided cells, and a second call that
+// starts from the first solution's values (a second solution mostly lies near it): no
 // model on the first call means no solution, on the second one solution. One thread, fixed
 // options: the same input gives the same answer.
 #pragma once
