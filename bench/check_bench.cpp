@@ -3,6 +3,7 @@
 // engine alone on long lines with many clues.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -42,10 +43,39 @@ void Check(benchmark::State &state, const Puzzle &puzzle)
     CheckWith(state, puzzle, CheckEngineChoice::Auto);
 }
 
+// Straight to the SAT back end after probing, for comparison.
+void CheckSat(benchmark::State &state, const Puzzle &puzzle)
+{
+    CheckWith(state, puzzle, CheckEngineChoice::Sat);
+}
+
 // The search alone, as before the SAT back end, for comparison.
 void CheckSearch(benchmark::State &state, const Puzzle &puzzle)
 {
     CheckWith(state, puzzle, CheckEngineChoice::Search);
+}
+
+// How late the back end honours a time limit of state.range(0) ms on a puzzle it cannot settle
+// by then: CaDiCaL looks at its terminate callback between its steps only, and a large
+// formula's solver takes a while to free.
+void CheckSatLateness(benchmark::State &state, const Puzzle &puzzle)
+{
+    CheckEngine engine;
+    CheckOptions options;
+    options.timeLimitSeconds = static_cast<double>(state.range(0)) / 1000;
+    options.engine = CheckEngineChoice::Sat;
+    double latest = 0;
+    double total = 0;
+    CheckResult r;
+    for (auto _ : state) {
+        r = engine.Run(puzzle, options);
+        const double late = (r.seconds - options.timeLimitSeconds) * 1000;
+        latest = std::max(latest, late);
+        total += late;
+    }
+    state.counters["verdict"] = static_cast<double>(r.verdict);
+    state.counters["late_ms"] = total / static_cast<double>(state.iterations());
+    state.counters["latest_ms"] = latest;
 }
 
 // Lines of `length` cells, a third of them decided, with the clues of a random picture line:
@@ -105,14 +135,14 @@ const bool kRegistered = [] {
         }
     }
     // Half-filled pictures of one to three colours: the search's hardest random puzzles.
+    static std::vector<std::pair<std::string, Puzzle>> halfFilled;
     for (const int size : { 35, 40, 45, 50 }) {
         for (const int colours : { 1, 2, 3 }) {
             for (const std::uint32_t seed : { 1u, 2u, 3u }) {
                 RandomPictureShape shape { size, size, colours, 50,
                     static_cast<std::uint32_t>(7000 + size * 100 + colours * 10) + seed };
-                random.emplace_back("CheckHalfFilled/" + std::to_string(size) + "x"
-                        + std::to_string(size) + "/colours:" + std::to_string(colours)
-                        + "/seed:" + std::to_string(seed),
+                halfFilled.emplace_back(std::to_string(size) + "x" + std::to_string(size)
+                        + "/colours:" + std::to_string(colours) + "/seed:" + std::to_string(seed),
                     PuzzleOfPicture(shape, RandomPicture(shape)));
             }
         }
@@ -129,6 +159,12 @@ const bool kRegistered = [] {
     }
     for (const auto &[name, puzzle] : random)
         RegisterPuzzleBenchmark(name, puzzle, Check)->Unit(benchmark::kMillisecond);
+    for (const auto &[name, puzzle] : halfFilled) {
+        RegisterPuzzleBenchmark("CheckHalfFilled/" + name, puzzle, Check)
+            ->Unit(benchmark::kMillisecond);
+        RegisterPuzzleBenchmark("CheckHalfFilledSat/" + name, puzzle, CheckSat)
+            ->Unit(benchmark::kMillisecond);
+    }
     // The hardest puzzles of the collection, once each: the search alone stops at the limit.
     static std::vector<std::pair<std::string, Puzzle>> hard;
     for (const char *name : { "knotty", "faase", "webpbn-06574", "webpbn-01611" }) {
@@ -144,6 +180,17 @@ const bool kRegistered = [] {
         RegisterPuzzleBenchmark("CheckHardSearchAlone/" + name, puzzle, CheckSearch)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
+    }
+    for (const auto &[name, puzzle] : hard) {
+        if (name == "knotty" || name == "faase") {
+            RegisterPuzzleBenchmark("CheckSatLateness/" + name, puzzle, CheckSatLateness)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3)
+                ->Arg(500)
+                ->Arg(1300)
+                ->Arg(2100)
+                ->Arg(2900);
+        }
     }
     benchmark::RegisterBenchmark("LineEngineAlone", LineEngineAlone)
         ->Args({ 200, 2 })

@@ -503,6 +503,10 @@ bool CheckEngine::RecordSolution(CheckResult &result) const
 CheckEngine::State CheckEngine::Search(CheckResult &result)
 {
     const std::size_t root = m_grid.Mark();
+    m_searchLineLimit
+        = m_options.engine == CheckEngineChoice::Auto && m_options.searchLinesPerCell != 0
+        ? m_counts.lines + m_options.searchLinesPerCell * m_grid.CellCount()
+        : 0;
     for (std::uint64_t budget = std::max<std::uint64_t>(m_options.firstSearchBudget, 1);;
          budget *= 2) {
         for (const Branching branching : { Branching::Likeliest, Branching::FewestArrangements }) {
@@ -565,6 +569,8 @@ CheckEngine::State CheckEngine::SearchRun(
         for (;;) {
             if (stack.empty())
                 return State::Contradiction;
+            if (m_searchLineLimit != 0 && m_counts.lines > m_searchLineLimit)
+                return State::OverBudget;
             Frame &top = stack.back();
             m_grid.Undo(top.mark);
             if (top.next == top.end) {

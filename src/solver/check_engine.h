@@ -71,7 +71,8 @@ private:
     State ProbeCell(std::size_t cell, bool &changed);
     // Depth-first searches that take turns between the two branchings, each given a budget of
     // backtracks that doubles every second turn, until one runs to its end or finds two
-    // solutions. The engine's own choice gives up after the first two turns (OverBudget).
+    // solutions. The engine's own choice gives up after the first two turns, or once it has
+    // solved the lines per cell the options allow (OverBudget).
     State Search(CheckResult &result);
     // Hands the open cells to the SAT back end; its solutions join those the search found.
     void SettleWithSat(CheckResult &result);
@@ -88,6 +89,7 @@ private:
     bool m_hasDeadline = false;
     CheckVerdict m_haltVerdict = CheckVerdict::Stopped;
     bool m_halted = false;
+    std::uint64_t m_searchLineLimit = 0; // the search gives up past this line count; 0: never
     int m_width = 0;
     int m_height = 0;
     CheckCounts m_counts;

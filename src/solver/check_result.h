@@ -53,6 +53,10 @@ struct CheckOptions
     // Backtracks the search's first run may make before the other way of guessing gets its
     // turn; each budget after is double the last but one. At least 1.
     std::uint64_t firstSearchBudget = 64;
+    // Line solves per cell the search may spend before the engine's own choice hands over to
+    // the SAT back end: probing at every node makes the search dear on large open grids,
+    // where the back end learns from every dead end instead. 0: no such limit.
+    std::uint64_t searchLinesPerCell = 16;
     CheckEngineChoice engine = CheckEngineChoice::Auto;
     // Conflicts each call of the SAT back end may analyse before the check stops; 0: none.
     std::uint64_t satConflictLimit = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 #include "platform/manual_reset_event.h"
 
@@ -32,6 +33,13 @@ public:
     }
 
     int States() const { return static_cast<int>(m_symbol.size()); }
+    // Whether s is a clue's cell after its first: entered from s - 1 only, which steps only to
+    // s (clues of one colour have a gap state between them).
+    bool Continues(int s) const
+    {
+        const auto k = static_cast<std::size_t>(s);
+        return s > 0 && m_symbol[k] != DOMAIN_BLANK && m_symbol[k - 1] == m_symbol[k];
+    }
     int Symbol(int s) const { return m_symbol[static_cast<std::size_t>(s)]; }
     bool Accepting(int s) const { return m_accepting[static_cast<std::size_t>(s)]; }
     // Whether s steps to t (t - s in 0..2).
@@ -125,13 +133,30 @@ public:
     {
     }
 
-    // One variable per value of each cell's set, exactly one of them true.
+    // One variable per value of each cell's set, exactly one of them true; a cell of two
+    // values has one variable, true for the second.
     void EncodeCells()
     {
         m_cellVar.assign(m_grid.CellCount() * static_cast<std::size_t>(m_values), 0);
         std::vector<int> vars;
         for (std::size_t cell = 0; cell < m_grid.CellCount(); ++cell) {
             vars.clear();
+            if (m_grid.Count(cell) == 2) {
+                int first = -1;
+                for (int value = 0; value < m_values; ++value) {
+                    if (!m_grid.Allows(cell, value))
+                        continue;
+                    const std::size_t k = cell * static_cast<std::size_t>(m_values)
+                        + static_cast<std::size_t>(value);
+                    if (first < 0) {
+                        first = value;
+                        m_cellVar[k] = -(m_lastVar + 1);
+                    } else {
+                        m_cellVar[k] = ++m_lastVar;
+                    }
+                }
+                continue;
+            }
             for (int value = 0; value < m_values; ++value) {
                 if (m_grid.Allows(cell, value)) {
                     vars.push_back(++m_lastVar);
@@ -188,11 +213,17 @@ public:
         if (!alive[at(0, 0)])
             return false;
 
-        // A variable per node past the start; the start is always true.
+        // A variable per node past the start; the start is always true. A node in a clue's later
+        // cell holds exactly when the node a step before does: they share one variable, which
+        // spares the solver chains of equivalent literals.
         std::vector<int> node(alive.size(), 0);
-        for (std::size_t k = static_cast<std::size_t>(states); k < alive.size(); ++k) {
-            if (alive[k])
-                node[k] = ++m_lastVar;
+        for (int p = 1; p <= n; ++p) {
+            for (int s = 0; s < states; ++s) {
+                if (!alive[at(p, s)])
+                    continue;
+                node[at(p, s)]
+                    = p >= 2 && automaton.Continues(s) ? node[at(p - 1, s - 1)] : ++m_lastVar;
+            }
         }
         std::vector<int> lits;
         for (int p = 0; p < n; ++p) {
@@ -246,13 +277,15 @@ public:
             + static_cast<std::size_t>(value)];
     }
 
+    int Variables() const { return m_lastVar; }
+
     std::vector<std::int16_t> Model() const
     {
         std::vector<std::int16_t> solution(m_grid.CellCount(), 0);
         for (std::size_t cell = 0; cell < solution.size(); ++cell) {
             for (int value = 0; value < m_values; ++value) {
                 const int var = CellVar(cell, value);
-                if (var != 0 && m_solver.val(var) > 0)
+                if (var != 0 && (m_solver.val(std::abs(var)) > 0) == (var > 0))
                     solution[cell] = static_cast<std::int16_t>(CodeOfDomainValue(value));
             }
         }
@@ -302,6 +335,9 @@ SatAnswer SolveWithSat(const Puzzle &puzzle, const DomainGrid &grid,
     ConflictCounter counter(limits.conflicts);
     CaDiCaL::Solver solver;
     solver.set("quiet", 1);
+    // Blank first: a cell is blank until a clue needs it, which finds pictures with fewer
+    // conflicts than the default of true.
+    solver.set("phase", 0);
     solver.connect_terminator(&watch);
     solver.connect_learner(&counter);
     const auto finish = [&](SatAnswer::End end) {
@@ -338,6 +374,10 @@ SatAnswer SolveWithSat(const Puzzle &puzzle, const DomainGrid &grid,
             return finish(end == SatAnswer::End::Finished ? SatAnswer::End::Stopped : end);
         }
         answer.solutions.push_back(encoder.Model());
+        // A second solution mostly differs from the first in a few places: start the next
+        // call from this one's values rather than from blank.
+        for (int var = 1; var <= encoder.Variables(); ++var)
+            solver.phase(solver.val(var) > 0 ? var : -var);
         encoder.Block(answer.solutions.back());
     }
     return finish(SatAnswer::End::Finished);

@@ -3,14 +3,16 @@
 // sat_backend.cpp sees it).
 //
 // The encoding gives each cell one variable per value its set still allows (exactly one of them
-// true; decided cells as units) and each line the automaton of its clues, unrolled over the
-// line's positions: a state variable per (position, state) that lies on some path from the start
-// to an accepting state through values the cells allow. Every state is entered by one value
-// only, so a state variable stands for the step into it, and unit propagation removes exactly
-// the values no arrangement of the line gives: what the line solver removes, and more as the
-// solver learns clauses over both directions at once.
+// true; one variable alone for a cell of two values; decided cells as units) and each line the
+// automaton of its clues, unrolled over the line's positions: a state variable per (position,
+// state) that lies on some path from the start to an accepting state through values the cells
+// allow, the nodes along one clue's cells sharing the variable of its start. Every state is
+// entered by one value only, so a state variable stands for the step into it, and unit
+// propagation removes exactly the values no arrangement of the line gives: what the line solver
+// removes, and more as the solver learns clauses over both directions at once.
 //
-// One solution, then a clause that forbids it over the undecided cells, and a second call: no
+// One solution, then a clause that forbids it over the undecided cells, and a second call that
+// starts from the first solution's values (a second solution mostly lies near it): no
 // model on the first call means no solution, on the second one solution. One thread, fixed
 // options: the same input gives the same answer.
 #pragma once

@@ -144,8 +144,10 @@ TEST(CheckEngine, SearchRunsThatGiveUpAgreeWithOneWholeRun)
         SCOPED_TRACE(seed);
         CheckOptions whole;
         whole.firstSearchBudget = std::numeric_limits<std::uint64_t>::max() / 4;
+        whole.searchLinesPerCell = 0;
         CheckOptions eager;
         eager.firstSearchBudget = 1;
+        eager.searchLinesPerCell = 0;
         const CheckResult w = CheckPuzzle(puzzle, whole);
         const CheckResult e = CheckPuzzle(puzzle, eager);
         if (e.counts.backtracks > 1)

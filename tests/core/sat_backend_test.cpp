@@ -183,6 +183,33 @@ TEST(SatBackend, SameInputSameAnswer)
     EXPECT_GT(withConflicts, 0);
 }
 
+// webpbn #6574 needs about a hundred backtracks of the search: the engine's own choice hands it
+// over once the search has used its line allowance, and the back end gives the same answer.
+TEST(SatBackend, EngineHandsOverAfterTheSearchsLineAllowance)
+{
+    const Puzzle puzzle = ImportPuzzle(
+        KELMORA_COLLECTION_DIR "/webpbn-survey/webpbn-06574.xml", PuzzleReadOptions {}, nullptr)
+                              .puzzle;
+    CheckOptions search;
+    search.engine = CheckEngineChoice::Search;
+    const CheckResult alone = CheckPuzzle(puzzle, search);
+    ASSERT_EQ(alone.verdict, CheckVerdict::Unique);
+    ASSERT_GT(alone.counts.backtracks, 20u);
+
+    const CheckResult own = CheckPuzzle(puzzle);
+    EXPECT_EQ(own.verdict, CheckVerdict::Unique);
+    EXPECT_EQ(own.solutions, alone.solutions);
+    EXPECT_GT(own.counts.conflicts, 0u);
+    EXPECT_LT(own.counts.lines, alone.counts.lines);
+
+    CheckOptions unlimited; // the allowance off: the search's backtrack budget alone decides
+    unlimited.searchLinesPerCell = 0;
+    unlimited.firstSearchBudget = 1000;
+    const CheckResult whole = CheckPuzzle(puzzle, unlimited);
+    EXPECT_EQ(whole.solutions, alone.solutions);
+    EXPECT_EQ(whole.counts.conflicts, 0u);
+}
+
 TEST(SatBackend, ConflictAndTimeLimits)
 {
     const Puzzle knotty = Knotty();
