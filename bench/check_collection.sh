@@ -54,6 +54,8 @@ while [ $# -gt 0 ]; do
 done
 case $runs in '' | *[!0-9]* | 0) usage ;; esac
 [ -x "$cli" ] || { echo "$0: $cli is not an executable" >&2; exit 2; }
+# Absolute, as the whole-collection runs start it from inside the collection.
+cli=$(cd "$(dirname "$cli")" && pwd)/$(basename "$cli")
 [ -d "$dir" ] || { echo "$0: no collection at $dir" >&2; exit 2; }
 
 # The chain has no time limit of its own; it gets the same 10 s as the check.
