@@ -119,6 +119,37 @@ ClueLine RandomClues(std::mt19937 &rng, int length, int colours)
     return clues;
 }
 
+// A short random line of 0 to 10 cells: 1 to 3 colours, or every fourth round 70 colours with
+// the clues' colours in both words of a set, and its cells' sets.
+struct ShortLine
+{
+    int values;
+    int length;
+    std::size_t words;
+    ClueLine clues;
+    std::vector<std::uint64_t> sets;
+
+    bool Allows(int p, int v) const
+    {
+        return (sets[static_cast<std::size_t>(p) * words + static_cast<std::size_t>(v) / 64]
+                   & DomainBit(v))
+            != 0;
+    }
+};
+
+ShortLine DrawShortLine(std::mt19937 &rng, int round)
+{
+    const int colours = round % 4 == 3 ? 70 : 1 + static_cast<int>(rng() % 3);
+    ShortLine line { colours + 1, static_cast<int>(rng() % 11), DomainWords(colours), {}, {} };
+    line.clues = RandomClues(rng, line.length, colours == 70 ? 3 : colours);
+    if (colours == 70) {
+        for (Clue &clue : line.clues)
+            clue.color += 63 * (clue.color % 2); // odd colours lie beyond the first word
+    }
+    line.sets = RandomSets(rng, line.length, line.values, line.words);
+    return line;
+}
+
 TEST(LineEngine, AgreesWithEveryArrangementOnRandomBitsetLines)
 {
     std::mt19937 rng(11);
@@ -126,29 +157,9 @@ TEST(LineEngine, AgreesWithEveryArrangementOnRandomBitsetLines)
     LineEngine<LineCount> count;
     int fitting = 0;
     for (int round = 0; round < 4000; ++round) {
-        const int colours = round % 4 == 3 ? 70 : 1 + static_cast<int>(rng() % 3);
-        const int values = colours + 1;
-        const int length = static_cast<int>(rng() % 11);
-        const std::size_t words = DomainWords(colours);
-        ClueLine clues = RandomClues(rng, length, colours == 70 ? 3 : colours);
-        if (colours == 70) {
-            for (Clue &clue : clues)
-                clue.color += 63 * (clue.color % 2); // odd colours lie beyond the first word
-        }
-        // Each cell allows each value with 3 in 4 odds.
-        std::vector<std::uint64_t> bits(static_cast<std::size_t>(length) * words, 0);
-        for (int p = 0; p < length; ++p) {
-            for (int v = 0; v < values; ++v) {
-                if (rng() % 4 != 0)
-                    bits[static_cast<std::size_t>(p) * words + static_cast<std::size_t>(v) / 64]
-                        |= DomainBit(v);
-            }
-        }
-        auto allows = [&](int p, int v) {
-            return (bits[static_cast<std::size_t>(p) * words + static_cast<std::size_t>(v) / 64]
-                       & DomainBit(v))
-                != 0;
-        };
+        const ShortLine line = DrawShortLine(rng, round);
+        const auto &[values, length, words, clues, bits] = line;
+        const auto allows = [&](int p, int v) { return line.Allows(p, v); };
         const Listing expected = ListArrangements(clues, length, values, allows);
         const BitsetLineDomain domain { bits.data(), words, length };
         SCOPED_TRACE(round);
@@ -224,21 +235,9 @@ TEST(LineBits, AgreesWithEveryArrangementOnShortLines)
     LineBits bits;
     int fitting = 0;
     for (int round = 0; round < 4000; ++round) {
-        const int colours = round % 4 == 3 ? 70 : 1 + static_cast<int>(rng() % 3);
-        const int values = colours + 1;
-        const int length = static_cast<int>(rng() % 11);
-        const std::size_t words = DomainWords(colours);
-        ClueLine clues = RandomClues(rng, length, colours == 70 ? 3 : colours);
-        if (colours == 70) {
-            for (Clue &clue : clues)
-                clue.color += 63 * (clue.color % 2);
-        }
-        const std::vector<std::uint64_t> sets = RandomSets(rng, length, values, words);
-        const auto allows = [&](int p, int v) {
-            return (sets[static_cast<std::size_t>(p) * words + static_cast<std::size_t>(v) / 64]
-                       & DomainBit(v))
-                != 0;
-        };
+        const ShortLine line = DrawShortLine(rng, round);
+        const auto &[values, length, words, clues, sets] = line;
+        const auto allows = [&](int p, int v) { return line.Allows(p, v); };
         SCOPED_TRACE(round);
         const Listing expected = ListArrangements(clues, length, values, allows);
         ExpectSameSets(
