@@ -8,6 +8,17 @@ namespace {
 // Working sets in m_scratch.
 enum Scratch : std::size_t { kShifted, kMirrored, kTail, kNext, kEnd, kScratchSets };
 
+// Calls step(k) with the shifts that, each combining a set with itself shifted by k, combine
+// len positions in a row: 1, 2, 4, ... while they fit, then what is left.
+template<class Step> [[gnu::always_inline]] inline void ByDoubling(int len, Step step)
+{
+    int covered = 1;
+    for (; covered * 2 <= len; covered *= 2)
+        step(covered);
+    if (covered < len)
+        step(len - covered);
+}
+
 } // namespace
 
 void LineBits::Begin(const ClueLine &clues, int length)
@@ -122,33 +133,21 @@ void LineBits::Runs(std::uint64_t *out, const std::uint64_t *in, int len)
 {
     std::uint64_t *shifted = &m_scratch[kShifted * m_words];
     std::copy_n(in, m_words, out);
-    int covered = 1;
-    for (; covered * 2 <= len; covered *= 2) {
-        ShiftDown(shifted, out, covered);
+    ByDoubling(len, [&](int by) {
+        ShiftDown(shifted, out, by);
         for (std::size_t w = 0; w < m_words; ++w)
             out[w] &= shifted[w];
-    }
-    if (covered < len) {
-        ShiftDown(shifted, out, len - covered);
-        for (std::size_t w = 0; w < m_words; ++w)
-            out[w] &= shifted[w];
-    }
+    });
 }
 
 void LineBits::Spread(std::uint64_t *r, int len)
 {
     std::uint64_t *shifted = &m_scratch[kShifted * m_words];
-    int covered = 1;
-    for (; covered * 2 <= len; covered *= 2) {
-        ShiftUp(shifted, r, covered);
+    ByDoubling(len, [&](int by) {
+        ShiftUp(shifted, r, by);
         for (std::size_t w = 0; w < m_words; ++w)
             r[w] |= shifted[w];
-    }
-    if (covered < len) {
-        ShiftUp(shifted, r, len - covered);
-        for (std::size_t w = 0; w < m_words; ++w)
-            r[w] |= shifted[w];
-    }
+    });
 }
 
 bool LineBits::Finish(std::size_t words, std::vector<std::uint64_t> &allowed)
@@ -200,8 +199,8 @@ bool LineBits::Finish(std::size_t words, std::vector<std::uint64_t> &allowed)
         return false;
 
     m_cover.assign(m_colours.size() * W, 0);
-    std::vector<std::uint64_t> &cellBlank = m_cellBlank;
-    cellBlank.assign(W, 0);
+    m_cellBlank.assign(W, 0);
+    std::uint64_t *cellBlank = m_cellBlank.data();
     std::uint64_t *tail = &m_scratch[kTail * W];
     std::uint64_t *next = &m_scratch[kNext * W];
     std::uint64_t *end = &m_scratch[kEnd * W];
@@ -272,11 +271,7 @@ bool LineBits::FinishOneWord(std::size_t words, std::vector<std::uint64_t> &allo
     for (std::size_t j = 0; j < n; ++j) {
         const int len = clues[j].length;
         std::uint64_t fit = m_colourCells[m_colourOf[j]];
-        int covered = 1;
-        for (; covered * 2 <= len; covered *= 2)
-            fit &= fit >> covered;
-        if (covered < len)
-            fit &= fit >> (len - covered);
+        ByDoubling(len, [&fit](int by) { fit &= fit >> by; });
         m_fit[j] = fit;
         const std::uint64_t start = gap(j) ? (m_head[j] & blank) << 1 : m_head[j];
         m_startFit[j] = start & fit;
@@ -297,11 +292,7 @@ bool LineBits::FinishOneWord(std::size_t words, std::vector<std::uint64_t> &allo
         const int len = clues[c].length;
         const std::uint64_t after = (gap(j) ? blank & next : tail) >> len;
         std::uint64_t through = m_startFit[c] & after;
-        int covered = 1;
-        for (; covered * 2 <= len; covered *= 2)
-            through |= through << covered;
-        if (covered < len)
-            through |= through << (len - covered);
+        ByDoubling(len, [&through](int by) { through |= through << by; });
         m_cover[m_colourOf[c]] |= through;
         tail = down(m_fit[c] & after);
     }

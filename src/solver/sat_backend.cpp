@@ -142,17 +142,14 @@ public:
         for (std::size_t cell = 0; cell < m_grid.CellCount(); ++cell) {
             vars.clear();
             if (m_grid.Count(cell) == 2) {
-                int first = -1;
+                const int var = ++m_lastVar;
+                bool second = false;
                 for (int value = 0; value < m_values; ++value) {
-                    if (!m_grid.Allows(cell, value))
-                        continue;
-                    const std::size_t k = cell * static_cast<std::size_t>(m_values)
-                        + static_cast<std::size_t>(value);
-                    if (first < 0) {
-                        first = value;
-                        m_cellVar[k] = -(m_lastVar + 1);
-                    } else {
-                        m_cellVar[k] = ++m_lastVar;
+                    if (m_grid.Allows(cell, value)) {
+                        m_cellVar[cell * static_cast<std::size_t>(m_values)
+                            + static_cast<std::size_t>(value)]
+                            = second ? var : -var;
+                        second = true;
                     }
                 }
                 continue;

@@ -124,10 +124,9 @@ bool CKelmoraView::PrintPuzzle(QPrinter &printer, bool answer)
     return PrintSheets(printer, sheet.puzzle, solved ? &*solved : nullptr);
 }
 
-double CKelmoraView::PaperScale(const QSizeF &printableMillimetres) const
+double CKelmoraView::PaperScale(const Puzzle &puzzle, const QSizeF &printableMillimetres)
 {
-    const PrintLayout sheet
-        = LayoutSheet(PuzzleToHandOut(*m_pDoc).puzzle, PaperSheet(printableMillimetres));
+    const PrintLayout sheet = LayoutSheet(puzzle, PaperSheet(printableMillimetres));
     return sheet.cell > 0 ? sheet.cell / PAPER_CELL_MM : 1;
 }
 
@@ -149,9 +148,8 @@ void CKelmoraView::OnFilePrint()
         return;
     QPrinter &printer = m_pFrame->PrinterSettings().Printer();
     QPrintDialog dialog(&printer, this);
-    // No page range: the job is the sheet and, chosen on the answer tab, its answer page.
+    // No page range: the job is the sheet and, chosen on a tab of its own, its answer page.
     dialog.setMinMax(1, 1);
-    // The answer sheet is one more page of the same job, chosen on a tab of its own.
     auto *options = new QWidget;
     options->setWindowTitle(QCoreApplication::translate("Print", PRINT_OPTIONS_TAB));
     auto *answer = new QCheckBox(AnswerSheetText(), options);
@@ -208,7 +206,7 @@ void CKelmoraView::OnFilePrintPreview()
     const QString title = dialog.windowTitle();
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter *printer) {
         PrintSheets(*printer, sheet.puzzle, answer->isChecked() && solved ? &*solved : nullptr);
-        const double scale = PaperScale(PrintableMillimetres(*printer));
+        const double scale = PaperScale(sheet.puzzle, PrintableMillimetres(*printer));
         if (scale < 1) {
             const int percent = std::max(1, static_cast<int>(std::floor(scale * 100)));
             dialog.setWindowTitle(QStringLiteral("%1 - %2").arg(

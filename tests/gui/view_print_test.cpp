@@ -228,8 +228,9 @@ private slots:
         std::vector<ClueLine> lines(static_cast<std::size_t>(2 * size), ClueLine { { 1, 0 } });
         f.doc.SetPuzzle(BuildPuzzle(size, size, lines, { 0 }));
         f.Start();
-        QVERIFY2(std::abs(f.view.PaperScale(printable) - scale) < 1e-9,
-            qPrintable(QString::number(f.view.PaperScale(printable))));
+        const double paperScale
+            = CKelmoraView::PaperScale(PuzzleToHandOut(f.doc).puzzle, printable);
+        QVERIFY2(std::abs(paperScale - scale) < 1e-9, qPrintable(QString::number(paperScale)));
         // Paper larger than the printable area: nothing may land beyond it, and the picture is
         // whole and centred on it.
         QImage page(static_cast<int>(printable.width() * 10) + 200,
