@@ -48,13 +48,15 @@ appstreamcli validate --no-net --pedantic resources/kelmora.metainfo.xml >/dev/n
 prefix="$work/prefix"
 cmake --install build --prefix "$prefix" >/dev/null
 "$prefix/bin/kelmora-cli" --version
+# Pictures go through the installed helper in lib/kelmora.
+"$prefix/bin/kelmora-cli" convert resources/sample.kmr "$work/sample.png"
 (cd build && cpack -G DEB >/dev/null)
 deb=$(ls build/kelmora_*.deb)
 contents=$(dpkg-deb -c "$deb")
 for path in usr/bin/kelmora usr/bin/kelmora-cli usr/share/applications/kelmora.desktop \
     usr/share/mime/packages/kelmora.xml usr/share/icons/hicolor/scalable/apps/kelmora.svg \
     usr/share/metainfo/kelmora.metainfo.xml usr/share/man/man1/kelmora-cli.1 \
-    usr/share/man/man1/kelmora.1; do
+    usr/share/man/man1/kelmora.1 usr/lib/kelmora/kelmora-imaging; do
     grep -q " \./$path\$" <<<"$contents" || { echo "missing from $deb: $path"; exit 1; }
 done
 # Besides what the linker sees, the window needs these, each an entry of its own.

@@ -10,7 +10,7 @@
 
 #include "cli/check_report.h"
 #include "cli/commands.h"
-#include "cli/imaging_module.h"
+#include "cli/imaging_helper.h"
 #include "exchange/exchange_error.h"
 #include "exchange/puzzle_exchange.h"
 #include "solver/check_engine.h"
@@ -73,9 +73,8 @@ private:
         Report report;
         ExchangePuzzle read;
         try {
-            // One reader at a time: a picture opens the imaging module and Qt with it.
-            const std::lock_guard lock(m_loadMutex);
-            read = ImportPuzzle(file, PuzzleReadOptions {}, LoadImagingModule);
+            // Readers run side by side: a picture goes to a helper process of its own.
+            read = ImportPuzzle(file, PuzzleReadOptions {}, ImagingHelper);
         } catch (const std::exception &e) {
             report.unreadable = true;
             report.line
@@ -91,7 +90,6 @@ private:
     const std::vector<std::string> &m_files;
     const CheckOptions &m_options;
     std::atomic<std::size_t> m_next { 0 };
-    std::mutex m_loadMutex;
     std::mutex m_mutex;
     std::condition_variable m_ready;
     std::vector<std::optional<Report>> m_reports;

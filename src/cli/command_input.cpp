@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "cli/commands.h"
-#include "cli/imaging_module.h"
+#include "cli/imaging_helper.h"
 #include "exchange/exchange_error.h"
 
 bool LoadCommandPuzzle(const char *path, const PuzzleReadOptions &options, ExchangePuzzle &out)
 {
     try {
-        out = ImportPuzzle(path, options, LoadImagingModule);
+        out = ImportPuzzle(path, options, ImagingHelper);
         return true;
     } catch (const ExchangeError &e) {
         std::fprintf(stderr, "%s\n", e.what());

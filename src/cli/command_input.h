@@ -1,5 +1,5 @@
 // The one way the commands read the puzzle they work on: any readable format, images through
-// the imaging module opened on demand.
+// the imaging helper started on demand.
 #pragma once
 
 #include "exchange/puzzle_exchange.h"

@@ -4,7 +4,7 @@
 
 #include "cli/command_input.h"
 #include "cli/commands.h"
-#include "cli/imaging_module.h"
+#include "cli/imaging_helper.h"
 #include "exchange/exchange_error.h"
 
 namespace {
@@ -99,7 +99,7 @@ int RunConvertCommand(int argc, char **argv)
     if (!LoadCommandPuzzle(options.in, options.read, puzzle))
         return EXIT_CLI_FAILURE;
     try {
-        ExportPuzzle(options.out, puzzle, options.write, LoadImagingModule);
+        ExportPuzzle(options.out, puzzle, options.write, ImagingHelper);
     } catch (const ExchangeError &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return EXIT_CLI_FAILURE;

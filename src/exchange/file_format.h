@@ -29,7 +29,7 @@ const char *FormatTitle(FileFormat format);
 
 bool CanRead(FileFormat format);
 bool CanWrite(FileFormat format);
-// True for the formats whose reading or writing goes through the Qt imaging module.
+// True for the formats whose reading or writing goes through the Qt imaging code.
 bool NeedsImaging(FileFormat format);
 
 // File dialog filters, one per format, e.g. "webpbn XML (*.xml *.pbn)"; the readable ones for

@@ -1,6 +1,6 @@
-// The interface of the imaging module: reading pictures and writing PNG, BMP and PDF through
-// Qt. The window links the module's code directly; the command-line tool opens the module only
-// when a file of such a format is asked for, so its text work never loads Qt.
+// The interface of the imaging code: reading pictures and writing PNG, BMP and PDF through Qt.
+// The window links the code directly; the command-line tool hands such files to the helper
+// program kelmora-imaging, so that it never loads Qt itself.
 #pragma once
 
 #include <cstdint>
@@ -65,10 +65,8 @@ struct ImagingApi
         const ImageWriteOptions &options, std::vector<std::uint8_t> &out, ExchangeMessage &error);
 };
 
-constexpr int IMAGING_API_VERSION = 2;
-// The module's one exported symbol: `extern "C" const ImagingApi *KelmoraImagingApi()`.
-constexpr const char *IMAGING_API_SYMBOL = "KelmoraImagingApi";
+// Also the version of the helper program's requests and answers (exchange/imaging_wire.h).
+constexpr int IMAGING_API_VERSION = 3;
 
-// Hands out the module's interface, loading it on first use; nullptr with the reason when it
-// cannot be had.
+// Hands out the imaging interface; nullptr with the reason when it cannot be had.
 using ImagingProvider = const ImagingApi *(*)(std::string &error);

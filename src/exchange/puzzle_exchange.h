@@ -36,9 +36,9 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string &path);
 FileFormat ResolveFormat(const std::string &path, std::optional<FileFormat> given);
 
 // Reads the puzzle in `path`; a name without a known extension is read as ".kmr". A ".kmr" file of
-// zero bytes is the empty 0 x 0 puzzle. Images are decoded by the module `imaging` hands out.
-// Throws ExchangeError with a message for the user, which names the format and, for text formats,
-// the line.
+// zero bytes is the empty 0 x 0 puzzle. Images are decoded through the interface `imaging` hands
+// out. Throws ExchangeError with a message for the user, which names the format and, for text
+// formats, the line.
 ExchangePuzzle ImportPuzzle(
     const std::string &path, const PuzzleReadOptions &options, ImagingProvider imaging);
 

@@ -171,7 +171,7 @@ bool EncodeImage(FileFormat format, const ExchangePuzzle &puzzle, const ImageWri
     case FileFormat::Pdf:
         return EncodePdf(puzzle, options.solution, out, error);
     default:
-        error = { MessageId::Text, { "this format is not written through the imaging module" } };
+        error = { MessageId::Text, { "this format is not written through the imaging code" } };
         return false;
     }
 }

@@ -1,5 +1,5 @@
-// The imaging module's interface as the window links it, and the provider the window hands to
-// the exchange functions.
+// The imaging interface as the window and kelmora-imaging link it, and the provider the window
+// hands to the exchange functions.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // Runs `kelmora-cli convert` and the other commands on exchange formats as separate
-// processes: images in and out through the imaging module, exit codes and messages, and that
+// processes: images in and out through the imaging helper, exit codes and messages, and that
 // text work never loads Qt.
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ class CliConvert : public CliProcessTest
 protected:
     static bool HaveImaging()
     {
-        return fs::exists(fs::path(KELMORA_CLI).parent_path() / "kelmora_imaging.so");
+        return fs::exists(fs::path(KELMORA_CLI).parent_path() / "kelmora-imaging");
     }
 };
 
@@ -56,7 +56,7 @@ TEST_F(CliConvert, TextFormatsNeverLoadQt)
         EXPECT_EQ(r.err.find("libQt6"), std::string::npos);
     }
     if (!HaveImaging())
-        GTEST_SKIP() << "the imaging module is not built";
+        GTEST_SKIP() << "the imaging helper is not built";
     const CliResult image
         = RunCli({ "convert", Data("webpbn-1.xml"), Path("a.png") }, "LD_DEBUG=libs");
     EXPECT_EQ(image.exitCode, 0);
@@ -66,7 +66,7 @@ TEST_F(CliConvert, TextFormatsNeverLoadQt)
 TEST_F(CliConvert, PicturesComeBackAsTheSameCells)
 {
     if (!HaveImaging())
-        GTEST_SKIP() << "the imaging module is not built";
+        GTEST_SKIP() << "the imaging helper is not built";
     Puzzle solved;
     ASSERT_TRUE(LoadSharedPuzzle("kolobok", solved));
     const std::vector<std::string> rows = LoadSharedSolution("kolobok");
@@ -98,7 +98,7 @@ TEST_F(CliConvert, PicturesComeBackAsTheSameCells)
 TEST_F(CliConvert, ImagesIn)
 {
     if (!HaveImaging())
-        GTEST_SKIP() << "the imaging module is not built";
+        GTEST_SKIP() << "the imaging helper is not built";
     struct Case
     {
         const char *name;
@@ -221,7 +221,7 @@ TEST_F(CliConvert, SheetsCarryTitleAndCreditAndAnAnswer)
     EXPECT_FALSE(fs::exists(Path("r.non")));
 
     if (!HaveImaging() || std::system("command -v pdftotext >/dev/null") != 0)
-        GTEST_SKIP() << "the imaging module or pdftotext is missing";
+        GTEST_SKIP() << "the imaging helper or pdftotext is missing";
     const CliResult pdf = RunCli({ "convert", "--solution", Path("rose.kmr"), Path("rose.pdf") });
     ASSERT_EQ(pdf.exitCode, 0) << pdf.err;
     const std::string first = PdfText(Path("rose.pdf"), 1, Path("page.txt"));

@@ -44,7 +44,7 @@ protected:
     CliResult RunCli(
         const std::vector<std::string> &args, const std::string &environment = "") const
     {
-        std::string command = environment + " '" + KELMORA_CLI + "'";
+        std::string command = environment + " '" + m_program + "'";
         for (const std::string &arg : args)
             command += " '" + arg + "'";
         command += " >'" + Path("stdout") + "' 2>'" + Path("stderr") + "'";
@@ -58,4 +58,5 @@ protected:
     }
 
     std::filesystem::path m_dir;
+    std::string m_program = KELMORA_CLI; // what RunCli starts
 };
