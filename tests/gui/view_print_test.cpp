@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -146,7 +147,14 @@ struct FramedView
 };
 
 // The commands that need the answer page's solution.
-enum class AnswerCommand { PrintDirect, PreviewOpening, PreviewSwitch, ExportPdf, ExportSvg };
+enum class AnswerCommand {
+    Print,
+    PrintDirect,
+    PreviewOpening,
+    PreviewSwitch,
+    ExportPdf,
+    ExportSvg
+};
 // Faase (80 x 95) takes the check far longer than the busy dialog's delay, the staircase a
 // blink; two cells in a 2 x 2 grid have two solutions.
 enum class AnswerPuzzle { Long, Quick, Ambiguous };
@@ -165,10 +173,10 @@ Puzzle AnswerTestPuzzle(AnswerPuzzle which)
         2, 2, std::vector<ClueLine>(4, ClueLine { { 1, 0 } }), { MakeColorRef(0, 0, 0) });
 }
 
-// Watches, from the event loop a command runs, the modal dialogs it opens: counts the turns of
-// the loop while the answer's busy dialog shows and cancels it through its button after a
-// few; in a print preview, switches the answer page on when asked, then counts the pages and
-// closes it.
+// Watches, from the event loop a command runs, the modal dialogs it opens: accepts the print
+// dialog; counts the turns of the loop while the answer's busy dialog shows and cancels it
+// through its button after a few; in a print preview, switches the answer page on when asked,
+// then counts the pages and closes it.
 class ModalWatcher : public QObject
 {
 public:
@@ -188,7 +196,9 @@ private:
     void Look()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (auto *busy = qobject_cast<QProgressDialog *>(modal)) {
+        if (auto *print = qobject_cast<QPrintDialog *>(modal)) {
+            print->accept();
+        } else if (auto *busy = qobject_cast<QProgressDialog *>(modal)) {
             busyLabel = busy->labelText();
             if (++busyTurns == 3)
                 busy->findChild<QPushButton *>()->click();
@@ -462,6 +472,8 @@ private slots:
         QTest::addColumn<int>("pages"); // printed, written or previewed; 0: no file
         QTest::addColumn<QString>("message"); // the end of the one message, if any
         const QString several = QStringLiteral("解が複数あるので、解答用紙を作れません");
+        QTest::newRow("print, cancelled")
+            << AnswerCommand::Print << AnswerPuzzle::Long << true << 0 << QString();
         QTest::newRow("print direct, cancelled")
             << AnswerCommand::PrintDirect << AnswerPuzzle::Long << true << 0 << QString();
         QTest::newRow("preview, cancelled as it opens")
@@ -472,8 +484,8 @@ private slots:
             << AnswerCommand::ExportPdf << AnswerPuzzle::Long << true << 0 << QString();
         QTest::newRow("export SVG, cancelled")
             << AnswerCommand::ExportSvg << AnswerPuzzle::Long << true << 0 << QString();
-        QTest::newRow("print direct, quick")
-            << AnswerCommand::PrintDirect << AnswerPuzzle::Quick << false << 2 << QString();
+        QTest::newRow("print, quick")
+            << AnswerCommand::Print << AnswerPuzzle::Quick << false << 2 << QString();
         QTest::newRow("preview, quick switch")
             << AnswerCommand::PreviewSwitch << AnswerPuzzle::Quick << false << 2 << QString();
         QTest::newRow("export PDF, quick")
@@ -504,6 +516,9 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         switch (command) {
+        case AnswerCommand::Print:
+            framed.view->OnFilePrint();
+            break;
         case AnswerCommand::PrintDirect:
             framed.view->OnFilePrintDirect();
             break;
