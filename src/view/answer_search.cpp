@@ -12,6 +12,9 @@
 
 namespace {
 
+// How long a search runs before its dialog shows: a quick one shows none.
+constexpr int ANSWER_DIALOG_DELAY_MS = 500;
+
 constexpr const char *ANSWER_SEARCHING = QT_TRANSLATE_NOOP("AnswerSearch", "解答を探索中…");
 
 // The busy cursor for a scope: while the dialog is not shown.

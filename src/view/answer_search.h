@@ -8,11 +8,8 @@
 
 class QWidget;
 
-// How long a search runs before its dialog shows: a quick one shows none.
-constexpr int ANSWER_DIALOG_DELAY_MS = 500;
-
 // The puzzle with its solution (see WithSolution), or nothing when the user cancelled. The
-// dialog is window-modal over `parent`; until it shows, the user's input waits, so that
-// nothing reaches the window while it prints or exports. Throws ExchangeError when the clues
-// have no solution or several, or the time ran out.
+// dialog is window-modal over `parent` and shows only after half a second; until then the
+// user's input waits, so that nothing reaches the window while it prints or exports. Throws
+// ExchangeError when the clues have no solution or several, or the time ran out.
 std::optional<ExchangePuzzle> SearchAnswer(QWidget *parent, const ExchangePuzzle &puzzle);
