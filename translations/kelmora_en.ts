@@ -59,6 +59,13 @@ Nothing stands against my powers of reverse analysis!</translation>
     </message>
 </context>
 <context>
+    <name>AnswerSearch</name>
+    <message>
+        <source>解答を探索中…</source>
+        <translation>Looking for the solution…</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>ﾊﾞｰｼﾞｮﾝ情報(Kelmora)</source>

@@ -24,6 +24,7 @@
 #include "document/puzzle_import.h"
 #include "ui/command_ids.h"
 #include "ui/string_table.h"
+#include "view/answer_search.h"
 #include "view/kelmora_view.h"
 
 namespace {
@@ -221,8 +222,13 @@ void CMainFrame::BindFrameCommands()
             ID_FILE_PROPERTIES, [this] { EditProperties(); },
             [this](CCmdUI &ui) { ui.Enable(!m_pView || !m_pView->IsSolving()); });
         // The analysis writes the cells while it runs: the puzzle is written out between runs.
+        // An answer sheet's solution is searched for on a worker, under a dialog over the window.
         m_commands.Bind(
-            ID_FILE_EXPORT, [this] { RunExportCommand(*m_pDocument); },
+            ID_FILE_EXPORT,
+            [this] {
+                RunExportCommand(*m_pDocument,
+                    [this](const ExchangePuzzle &puzzle) { return SearchAnswer(this, puzzle); });
+            },
             [this](CCmdUI &ui) { ui.Enable(!m_pView || !m_pView->IsSolving()); });
     }
 }

@@ -84,7 +84,8 @@ ExchangePuzzle PuzzleToHandOut(const CKelmoraDoc &doc)
     return puzzle;
 }
 
-bool ExportPuzzleFile(CKelmoraDoc &doc, const QString &path, std::optional<ExportTarget> target)
+bool ExportPuzzleFile(CKelmoraDoc &doc, const QString &path, std::optional<ExportTarget> target,
+    const AnswerFinder &findAnswer)
 {
     QString written = path;
     if (target && QFileInfo(path).suffix().isEmpty())
@@ -96,7 +97,16 @@ bool ExportPuzzleFile(CKelmoraDoc &doc, const QString &path, std::optional<Expor
             = ResolveFormat(local, target ? std::optional(target->format) : std::nullopt);
         options.image.picture = target && target->picture;
         options.image.solution = target && target->answer;
-        ExportPuzzle(local, PuzzleToHandOut(doc), options, LinkedImaging);
+        ExchangePuzzle puzzle = PuzzleToHandOut(doc);
+        // The answer sheets are written from the solved puzzle; given it, the writer has
+        // nothing left to search.
+        if (options.image.solution && findAnswer) {
+            std::optional<ExchangePuzzle> solved = findAnswer(puzzle);
+            if (!solved)
+                return false;
+            puzzle = std::move(*solved);
+        }
+        ExportPuzzle(local, puzzle, options, LinkedImaging);
     } catch (const ExchangeError &e) {
         return ReportFailure(doc, written, ExchangeErrorText(e));
     } catch (const std::exception &e) {
@@ -105,12 +115,12 @@ bool ExportPuzzleFile(CKelmoraDoc &doc, const QString &path, std::optional<Expor
     return true;
 }
 
-bool RunExportCommand(CKelmoraDoc &doc)
+bool RunExportCommand(CKelmoraDoc &doc, const AnswerFinder &findAnswer)
 {
     const QString proposed = QFileInfo(doc.GetTitle()).completeBaseName();
     const FileChoice choice
         = doc.Prompts().FilterFile(doc.DialogParent(), { true, proposed, ExportFileFilters() });
     if (choice.path.isEmpty())
         return false;
-    return ExportPuzzleFile(doc, choice.path, ExportTargetOfFilter(choice.filter));
+    return ExportPuzzleFile(doc, choice.path, ExportTargetOfFilter(choice.filter), findAnswer);
 }

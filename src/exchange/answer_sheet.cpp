@@ -1,6 +1,7 @@
 #include "exchange/answer_sheet.h"
 
 #include "exchange/exchange_error.h"
+#include "platform/manual_reset_event.h"
 #include "solver/check_engine.h"
 #include "solver/derive_clues.h"
 
@@ -11,11 +12,19 @@ bool IsSheetFormat(FileFormat format)
 
 ExchangePuzzle WithSolution(const ExchangePuzzle &puzzle)
 {
+    // Without a stop event the search always ends with an answer or an error.
+    return *WithSolution(puzzle, nullptr);
+}
+
+std::optional<ExchangePuzzle> WithSolution(
+    const ExchangePuzzle &puzzle, const ManualResetEvent *stop)
+{
     ExchangePuzzle out = puzzle;
     if (!HasUndecidedCell(puzzle.puzzle))
         return out;
     CheckOptions options;
     options.timeLimitSeconds = ANSWER_CHECK_SECONDS;
+    options.stop = stop;
     const CheckResult result = CheckEngine().Run(puzzle.puzzle, options);
     switch (result.verdict) {
     case CheckVerdict::Unique:
@@ -25,6 +34,8 @@ ExchangePuzzle WithSolution(const ExchangePuzzle &puzzle)
     case CheckVerdict::None:
         throw ExchangeError({}, 0, 0, { MessageId::AnswerNone, {} });
     default:
+        if (stop && stop->IsSet())
+            return std::nullopt;
         throw ExchangeError({}, 0, 0, { MessageId::AnswerTimedOut, {} });
     }
     const std::vector<std::int16_t> &cells = result.solutions.front();

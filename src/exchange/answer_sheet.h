@@ -2,8 +2,12 @@
 // the one solution its clues have.
 #pragma once
 
+#include <optional>
+
 #include "exchange/exchange_puzzle.h"
 #include "exchange/file_format.h"
+
+class ManualResetEvent;
 
 // Seconds the search for the solution may take before the export gives up.
 constexpr double ANSWER_CHECK_SECONDS = 30;
@@ -14,3 +18,8 @@ bool IsSheetFormat(FileFormat format);
 // `puzzle` with every cell decided. Throws ExchangeError when the clues have no solution or
 // more than one, or the search runs out of time.
 ExchangePuzzle WithSolution(const ExchangePuzzle &puzzle);
+
+// The same search, which `stop` (polled as the search goes; null never fires) ends early: then
+// nothing is returned. Runs on any thread.
+std::optional<ExchangePuzzle> WithSolution(
+    const ExchangePuzzle &puzzle, const ManualResetEvent *stop);

@@ -1,6 +1,5 @@
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QPageLayout>
@@ -16,11 +15,12 @@
 
 #include "document/kelmora_doc.h"
 #include "document/puzzle_export.h"
-#include "exchange/answer_sheet.h"
+#include "exchange/exchange_error.h"
 #include "exchange/print_sheet.h"
 #include "imaging/layout_painter.h"
 #include "ui/exchange_message_text.h"
 #include "ui/printer_settings.h"
+#include "view/answer_search.h"
 #include "view/kelmora_view.h"
 #include "view/view_frame.h"
 
@@ -57,19 +57,16 @@ SheetOptions PaperSheet(const QSizeF &printableMillimetres)
 }
 
 // The puzzle with its one solution filled in, or nothing when it has none or several (said to
-// the user).
-std::optional<Puzzle> AnswerOf(CKelmoraDoc &doc, const ExchangePuzzle &puzzle)
+// the user) or the user cancelled the search.
+std::optional<Puzzle> AnswerOf(QWidget *parent, CKelmoraDoc &doc, const ExchangePuzzle &puzzle)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        Puzzle solved = WithSolution(puzzle).puzzle;
-        QApplication::restoreOverrideCursor();
-        return solved;
+        if (std::optional<ExchangePuzzle> solved = SearchAnswer(parent, puzzle))
+            return std::move(solved->puzzle);
     } catch (const ExchangeError &e) {
-        QApplication::restoreOverrideCursor();
         doc.ShowMessage(ExchangeErrorText(e), MessageBoxKind::Ok);
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 // Two pages side by side, through the dialog's own mode buttons so they show the mode.
@@ -119,7 +116,7 @@ bool CKelmoraView::PrintPuzzle(QPrinter &printer, bool answer)
 {
     const ExchangePuzzle sheet = PuzzleToHandOut(*m_pDoc);
     std::optional<Puzzle> solved;
-    if (answer && !(solved = AnswerOf(*m_pDoc, sheet)))
+    if (answer && !(solved = AnswerOf(this, *m_pDoc, sheet)))
         return false;
     return PrintSheets(printer, sheet.puzzle, solved ? &*solved : nullptr);
 }
@@ -189,16 +186,18 @@ void CKelmoraView::OnFilePrintPreview()
         tools->addSeparator();
         tools->addAction(answer);
     }
-    const auto setAnswer = [&](bool on) {
+    // Searched for once, before the dialog opens or when the answer page is first switched on:
+    // painting the preview never searches.
+    const auto setAnswer = [&](QWidget *parent, bool on) {
         if (on && !solved)
-            solved = AnswerOf(*m_pDoc, sheet);
+            solved = AnswerOf(parent, *m_pDoc, sheet);
         const QSignalBlocker quiet(answer);
         answer->setChecked(on && solved);
         CPrinterSettings::SetAnswerSheet(answer->isChecked());
     };
-    setAnswer(CPrinterSettings::AnswerSheet());
+    setAnswer(this, CPrinterSettings::AnswerSheet());
     connect(answer, &QAction::toggled, &dialog, [&](bool on) {
-        setAnswer(on);
+        setAnswer(&dialog, on);
         if (preview)
             preview->updatePreview();
     });

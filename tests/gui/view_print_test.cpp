@@ -1,13 +1,18 @@
-// Printing: one page per job, the paper drawing, and the preview's page setting.
+// Printing: one page per job, the paper drawing, the preview's page setting, and the search for
+// the answer page's solution, which the window waits for without freezing.
 #include <QAction>
 #include <QActionGroup>
+#include <QElapsedTimer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -16,6 +21,10 @@
 
 #include "app/main_frame.h"
 #include "document/puzzle_export.h"
+#include "exchange/answer_sheet.h"
+#include "exchange/puzzle_exchange.h"
+#include "imaging/imaging_entry.h"
+#include "ui/command_ids.h"
 #include "ui/printer_settings.h"
 #include "view_fixture.h"
 
@@ -137,7 +146,91 @@ struct FramedView
     }
 };
 
+// The commands that need the answer page's solution.
+enum class AnswerCommand {
+    Print,
+    PrintDirect,
+    PreviewOpening,
+    PreviewSwitch,
+    ExportPdf,
+    ExportSvg
+};
+// Faase (80 x 95) takes the check far longer than the busy dialog's delay, the staircase a
+// blink; two cells in a 2 x 2 grid have two solutions.
+enum class AnswerPuzzle { Long, Quick, Ambiguous };
+
+Puzzle AnswerTestPuzzle(AnswerPuzzle which)
+{
+    switch (which) {
+    case AnswerPuzzle::Long:
+        return ImportPuzzle(KELMORA_PUZZLES_DIR "/exchange/faase.xml", {}, LinkedImaging).puzzle;
+    case AnswerPuzzle::Quick:
+        return Staircase(30);
+    case AnswerPuzzle::Ambiguous:
+        break;
+    }
+    return BuildPuzzle(
+        2, 2, std::vector<ClueLine>(4, ClueLine { { 1, 0 } }), { MakeColorRef(0, 0, 0) });
+}
+
+// Watches, from the event loop a command runs, the modal dialogs it opens: accepts the print
+// dialog; counts the turns of the loop while the answer's busy dialog shows and cancels it
+// through its button after a few; in a print preview, switches the answer page on when asked,
+// then counts the pages and closes it.
+class ModalWatcher : public QObject
+{
+public:
+    explicit ModalWatcher(bool switchAnswer)
+        : m_bSwitchAnswer(switchAnswer)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &ModalWatcher::Look);
+        m_timer.start(10);
+    }
+
+    int busyTurns = 0;
+    QString busyLabel;
+    int previewPages = 0;
+    bool previewAnswerOn = false;
+
+private:
+    void Look()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *print = qobject_cast<QPrintDialog *>(modal)) {
+            print->accept();
+        } else if (auto *busy = qobject_cast<QProgressDialog *>(modal)) {
+            busyLabel = busy->labelText();
+            if (++busyTurns == 3)
+                busy->findChild<QPushButton *>()->click();
+        } else if (auto *dialog = qobject_cast<QPrintPreviewDialog *>(modal)) {
+            auto *preview = dialog->findChild<QPrintPreviewWidget *>();
+            auto *answer = dialog->findChild<QAction *>(QStringLiteral("answerSheet"));
+            if (m_bSwitchAnswer && !m_bSwitchStarted) {
+                // From a turn of its own: the switch waits for the search in a loop of its own.
+                m_bSwitchStarted = true;
+                QTimer::singleShot(0, answer, [this, answer] {
+                    answer->trigger();
+                    m_bSwitched = true;
+                });
+            } else if (!m_bSwitchAnswer || m_bSwitched) {
+                preview->updatePreview();
+                previewPages = preview->pageCount();
+                previewAnswerOn = answer->isChecked();
+                dialog->close();
+            }
+        }
+    }
+
+    QTimer m_timer;
+    bool m_bSwitchAnswer;
+    bool m_bSwitchStarted = false;
+    bool m_bSwitched = false;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(AnswerCommand)
+Q_DECLARE_METATYPE(AnswerPuzzle)
 
 class ViewPrintTest : public QObject
 {
@@ -365,6 +458,99 @@ private slots:
         QCOMPARE(pages, (QList<int> { 1, 2 }));
         QVERIFY(CPrinterSettings::AnswerSheet());
         QVERIFY(framed.prompts.texts.isEmpty());
+        CPrinterSettings::SetAnswerSheet(false);
+    }
+
+    // Every command that needs the answer page searches on a worker: a long search shows the
+    // busy dialog over a window whose event loop keeps turning, and its cancel ends the command
+    // at once with nothing printed or written and nothing said; a quick one shows no dialog.
+    void answerSearchKeepsTheWindowResponsive_data()
+    {
+        QTest::addColumn<AnswerCommand>("command");
+        QTest::addColumn<AnswerPuzzle>("puzzle");
+        QTest::addColumn<bool>("busy"); // the busy dialog shows
+        QTest::addColumn<int>("pages"); // printed, written or previewed; 0: no file
+        QTest::addColumn<QString>("message"); // the end of the one message, if any
+        const QString several = QStringLiteral("解が複数あるので、解答用紙を作れません");
+        QTest::newRow("print, cancelled")
+            << AnswerCommand::Print << AnswerPuzzle::Long << true << 0 << QString();
+        QTest::newRow("print direct, cancelled")
+            << AnswerCommand::PrintDirect << AnswerPuzzle::Long << true << 0 << QString();
+        QTest::newRow("preview, cancelled as it opens")
+            << AnswerCommand::PreviewOpening << AnswerPuzzle::Long << true << 1 << QString();
+        QTest::newRow("preview, cancelled on the switch")
+            << AnswerCommand::PreviewSwitch << AnswerPuzzle::Long << true << 1 << QString();
+        QTest::newRow("export PDF, cancelled")
+            << AnswerCommand::ExportPdf << AnswerPuzzle::Long << true << 0 << QString();
+        QTest::newRow("export SVG, cancelled")
+            << AnswerCommand::ExportSvg << AnswerPuzzle::Long << true << 0 << QString();
+        QTest::newRow("print, quick")
+            << AnswerCommand::Print << AnswerPuzzle::Quick << false << 2 << QString();
+        QTest::newRow("preview, quick switch")
+            << AnswerCommand::PreviewSwitch << AnswerPuzzle::Quick << false << 2 << QString();
+        QTest::newRow("export PDF, quick")
+            << AnswerCommand::ExportPdf << AnswerPuzzle::Quick << false << 2 << QString();
+        QTest::newRow("export PDF, two solutions")
+            << AnswerCommand::ExportPdf << AnswerPuzzle::Ambiguous << false << 0 << several;
+        QTest::newRow("print direct, two solutions")
+            << AnswerCommand::PrintDirect << AnswerPuzzle::Ambiguous << false << 0 << several;
+    }
+    void answerSearchKeepsTheWindowResponsive()
+    {
+        QFETCH(AnswerCommand, command);
+        QFETCH(AnswerPuzzle, puzzle);
+        QFETCH(bool, busy);
+        QFETCH(int, pages);
+        QFETCH(QString, message);
+        CPrinterSettings::SetAnswerSheet(command != AnswerCommand::PreviewSwitch);
+        FramedView framed(AnswerTestPuzzle(puzzle));
+        QTemporaryDir dir;
+        const QString path
+            = dir.filePath(command == AnswerCommand::ExportSvg ? QStringLiteral("a.svg")
+                                                               : QStringLiteral("a.pdf"));
+        framed.PrintToPdf().setOutputFileName(path);
+        framed.prompts.filterPath = path;
+        framed.prompts.filterIndex = command == AnswerCommand::ExportSvg ? 7 : 9;
+
+        ModalWatcher watcher(command == AnswerCommand::PreviewSwitch);
+        QElapsedTimer clock;
+        clock.start();
+        switch (command) {
+        case AnswerCommand::Print:
+            framed.view->OnFilePrint();
+            break;
+        case AnswerCommand::PrintDirect:
+            framed.view->OnFilePrintDirect();
+            break;
+        case AnswerCommand::PreviewOpening:
+        case AnswerCommand::PreviewSwitch:
+            framed.view->OnFilePrintPreview();
+            break;
+        case AnswerCommand::ExportPdf:
+        case AnswerCommand::ExportSvg:
+            QVERIFY(framed.frame->CommandTable().Execute(ID_FILE_EXPORT));
+            break;
+        }
+        if (busy) {
+            QCOMPARE(watcher.busyTurns, 3);
+            QCOMPARE(watcher.busyLabel, QStringLiteral("解答を探索中…"));
+            // Stopped, not left to run into its own time limit.
+            QVERIFY(clock.elapsed() < ANSWER_CHECK_SECONDS * 1000 / 2);
+        } else {
+            QCOMPARE(watcher.busyTurns, 0);
+        }
+        if (command == AnswerCommand::PreviewOpening || command == AnswerCommand::PreviewSwitch) {
+            QCOMPARE(watcher.previewPages, pages);
+            QCOMPARE(watcher.previewAnswerOn, pages == 2);
+        } else if (pages == 0) {
+            QVERIFY(!QFileInfo::exists(path));
+        } else {
+            QCOMPARE(PdfPageCount(path), pages);
+        }
+        QCOMPARE(framed.prompts.texts.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QVERIFY2(
+                framed.prompts.texts[0].endsWith(message), qPrintable(framed.prompts.texts[0]));
         CPrinterSettings::SetAnswerSheet(false);
     }
 
