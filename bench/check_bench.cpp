@@ -186,10 +186,10 @@ const bool kRegistered = [] {
             RegisterPuzzleBenchmark("CheckSatLateness/" + name, puzzle, CheckSatLateness)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(3)
-                ->Arg(500)
-                ->Arg(1300)
-                ->Arg(2100)
-                ->Arg(2900);
+                ->Arg(1000)
+                ->Arg(2000)
+                ->Arg(5000)
+                ->Arg(10000);
         }
     }
     benchmark::RegisterBenchmark("LineEngineAlone", LineEngineAlone)
