@@ -56,8 +56,8 @@ void CheckSearch(benchmark::State &state, const Puzzle &puzzle)
 }
 
 // How late the back end honours a time limit of state.range(0) ms on a puzzle it cannot settle
-// by then: CaDiCaL looks at its terminate callback between its steps only, and a large
-// formula's solver takes a while to free.
+// by then. CaDiCaL looks at its terminate callback between its steps only, some of them long on
+// a large formula, and the solver takes a while to free: the caller must not wait for either.
 void CheckSatLateness(benchmark::State &state, const Puzzle &puzzle)
 {
     CheckEngine engine;
@@ -186,10 +186,10 @@ const bool kRegistered = [] {
             RegisterPuzzleBenchmark("CheckSatLateness/" + name, puzzle, CheckSatLateness)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(3)
-                ->Arg(500)
-                ->Arg(1300)
-                ->Arg(2100)
-                ->Arg(2900);
+                ->Arg(1000)
+                ->Arg(2000)
+                ->Arg(5000)
+                ->Arg(10000);
         }
     }
     benchmark::RegisterBenchmark("LineEngineAlone", LineEngineAlone)

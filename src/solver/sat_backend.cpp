@@ -4,7 +4,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <condition_variable>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "platform/manual_reset_event.h"
 
@@ -73,53 +78,89 @@ private:
     std::vector<bool> m_skips;
 };
 
-// Ends a solver call on the stop event or the deadline. CaDiCaL asks between its steps, so
-// the answer must be cheap: an atomic load and a read of the clock.
-class LimitWatch : public CaDiCaL::Terminator
+// The stop event or the deadline, whichever comes first.
+SatAnswer::End LimitReached(const SatLimits &limits)
 {
-public:
-    explicit LimitWatch(const SatLimits &limits)
-        : m_limits(limits)
+    if (limits.stop && limits.stop->IsSet())
+        return SatAnswer::End::Stopped;
+    if (limits.hasDeadline && std::chrono::steady_clock::now() >= limits.deadline)
+        return SatAnswer::End::TimedOut;
+    return SatAnswer::End::Finished;
+}
+
+// One call's work, shared by the caller and the thread that runs the solver. CaDiCaL looks at
+// its terminate callback only between its steps, and on a large formula some steps (clause
+// database reductions) take hundreds of milliseconds, as does freeing the solver: so the
+// caller waits for the answer or a limit, whichever comes first, and at a limit leaves the
+// thread to end at its next look and free the solver alone. The thread owns copies of
+// everything it reads.
+struct SatJob
+{
+    SatJob(const Puzzle &puzzle, const DomainGrid &grid,
+        const std::vector<std::vector<std::int16_t>> &known, std::uint64_t conflictLimit)
+        : puzzle(puzzle)
+        , grid(grid)
+        , known(known)
+        , conflictLimit(conflictLimit)
     {
     }
 
-    bool terminate() override { return Reached() != SatAnswer::End::Finished; }
+    const Puzzle puzzle;
+    const DomainGrid grid;
+    const std::vector<std::vector<std::int16_t>> known;
+    const std::uint64_t conflictLimit;
+    // Set only when the job runs on the caller's own thread: the limits to watch directly.
+    const SatLimits *ownThreadLimits = nullptr;
 
-    SatAnswer::End Reached() const
+    std::atomic<bool> abandoned { false }; // the caller has left: end at the next look
+    std::atomic<std::uint64_t> conflicts { 0 };
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    // Guarded by the mutex.
+    bool done = false;
+    SatAnswer::End end = SatAnswer::End::Finished;
+    std::vector<std::vector<std::int16_t>> solutions;
+};
+
+// Ends a solver call once the caller has left; cheap, as CaDiCaL asks between its steps.
+class LeaveWatch : public CaDiCaL::Terminator
+{
+public:
+    explicit LeaveWatch(const SatJob &job)
+        : m_job(job)
     {
-        if (m_limits.stop && m_limits.stop->IsSet())
-            return SatAnswer::End::Stopped;
-        if (m_limits.hasDeadline && std::chrono::steady_clock::now() >= m_limits.deadline)
-            return SatAnswer::End::TimedOut;
-        return SatAnswer::End::Finished;
+    }
+
+    bool terminate() override
+    {
+        return m_job.abandoned.load(std::memory_order_relaxed)
+            || (m_job.ownThreadLimits
+                && LimitReached(*m_job.ownThreadLimits) != SatAnswer::End::Finished);
     }
 
 private:
-    const SatLimits &m_limits;
+    const SatJob &m_job;
 };
 
 // Counts the clauses the solver learns, one for each conflict it analyses.
 class ConflictCounter : public CaDiCaL::Learner
 {
 public:
-    explicit ConflictCounter(std::atomic<std::uint64_t> *shown)
-        : m_shown(shown)
+    explicit ConflictCounter(std::atomic<std::uint64_t> &count)
+        : m_count(count)
     {
     }
 
     bool learning(int) override
     {
-        ++count;
-        if (m_shown)
-            m_shown->store(count, std::memory_order_relaxed);
+        m_count.fetch_add(1, std::memory_order_relaxed);
         return false; // the literals are not wanted
     }
     void learn(int) override { }
 
-    std::uint64_t count = 0;
-
 private:
-    std::atomic<std::uint64_t> *m_shown;
+    std::atomic<std::uint64_t> &m_count;
 };
 
 class Encoder
@@ -322,14 +363,31 @@ private:
     std::vector<int> m_cellVar; // per cell and value; 0 where the set leaves the value out
 };
 
-} // namespace
-
-SatAnswer SolveWithSat(const Puzzle &puzzle, const DomainGrid &grid,
-    const std::vector<std::vector<std::int16_t>> &known, const SatLimits &limits)
+void PublishSolution(SatJob &job, std::vector<std::int16_t> solution)
 {
-    SatAnswer answer;
-    LimitWatch watch(limits);
-    ConflictCounter counter(limits.conflicts);
+    {
+        std::lock_guard lock(job.mutex);
+        job.solutions.push_back(std::move(solution));
+    }
+    job.changed.notify_all();
+}
+
+void PublishEnd(SatJob &job, SatAnswer::End end)
+{
+    {
+        std::lock_guard lock(job.mutex);
+        job.done = true;
+        job.end = end;
+    }
+    job.changed.notify_all();
+}
+
+// The solver's side: encodes, then solves until two solutions are known or none is left. Each
+// solution is published as it is found, so a caller that leaves keeps the first.
+void RunJob(SatJob &job)
+{
+    LeaveWatch watch(job);
+    ConflictCounter counter(job.conflicts);
     CaDiCaL::Solver solver;
     solver.set("quiet", 1);
     // Blank first: a cell is blank until a clue needs it, which finds pictures with fewer
@@ -337,45 +395,93 @@ SatAnswer SolveWithSat(const Puzzle &puzzle, const DomainGrid &grid,
     solver.set("phase", 0);
     solver.connect_terminator(&watch);
     solver.connect_learner(&counter);
+    // The solver is freed when this returns, after the caller has its answer.
     const auto finish = [&](SatAnswer::End end) {
-        answer.end = end;
-        answer.conflicts = counter.count;
         solver.disconnect_learner();
         solver.disconnect_terminator();
-        return answer;
+        PublishEnd(job, end);
     };
 
-    Encoder encoder(solver, puzzle, grid);
+    Encoder encoder(solver, job.puzzle, job.grid);
     encoder.EncodeCells();
-    const int lines = grid.Width() + grid.Height();
+    const int lines = job.grid.Width() + job.grid.Height();
     for (int line = 0; line < lines; ++line) {
         // Encoding a large grid takes a while: look at the limits between lines.
-        if (const SatAnswer::End end = watch.Reached(); end != SatAnswer::End::Finished)
-            return finish(end);
+        if (watch.terminate())
+            return finish(SatAnswer::End::Stopped);
         if (!encoder.EncodeLine(line))
             return finish(SatAnswer::End::Finished);
     }
-    for (const auto &solution : known)
+    for (const auto &solution : job.known)
         encoder.Block(solution);
 
-    for (std::size_t found = known.size(); found < 2; ++found) {
-        if (limits.conflictLimit != 0) {
-            const std::uint64_t left = limits.conflictLimit;
-            solver.limit("conflicts", static_cast<int>(std::min<std::uint64_t>(left, INT_MAX)));
+    for (std::size_t found = job.known.size(); found < 2; ++found) {
+        if (job.conflictLimit != 0) {
+            solver.limit(
+                "conflicts", static_cast<int>(std::min<std::uint64_t>(job.conflictLimit, INT_MAX)));
         }
         const int status = solver.solve();
         if (status == 20)
             break;
-        if (status != 10) {
-            const SatAnswer::End end = watch.Reached();
-            return finish(end == SatAnswer::End::Finished ? SatAnswer::End::Stopped : end);
-        }
-        answer.solutions.push_back(encoder.Model());
+        if (status != 10)
+            return finish(SatAnswer::End::Stopped);
+        std::vector<std::int16_t> solution = encoder.Model();
         // A second solution mostly differs from the first in a few places: start the next
         // call from this one's values rather than from blank.
         for (int var = 1; var <= encoder.Variables(); ++var)
             solver.phase(solver.val(var) > 0 ? var : -var);
-        encoder.Block(answer.solutions.back());
+        encoder.Block(solution);
+        PublishSolution(job, std::move(solution));
     }
-    return finish(SatAnswer::End::Finished);
+    finish(SatAnswer::End::Finished);
+}
+
+} // namespace
+
+SatAnswer SolveWithSat(const Puzzle &puzzle, const DomainGrid &grid,
+    const std::vector<std::vector<std::int16_t>> &known, const SatLimits &limits)
+{
+    // How often the waiting caller looks at the stop event and shows the conflicts.
+    constexpr auto kLookEvery = std::chrono::milliseconds(2);
+
+    const auto job = std::make_shared<SatJob>(puzzle, grid, known, limits.conflictLimit);
+    try {
+        std::thread([job] { RunJob(*job); }).detach();
+    } catch (const std::system_error &) {
+        // No thread to be had: solve here, watching the limits directly.
+        job->ownThreadLimits = &limits;
+        RunJob(*job);
+    }
+
+    SatAnswer answer;
+    std::unique_lock lock(job->mutex);
+    while (!job->done) {
+        if (limits.conflicts)
+            limits.conflicts->store(
+                job->conflicts.load(std::memory_order_relaxed), std::memory_order_relaxed);
+        answer.end = LimitReached(limits);
+        if (answer.end != SatAnswer::End::Finished) {
+            job->abandoned.store(true, std::memory_order_relaxed);
+            break;
+        }
+        auto wake = std::chrono::steady_clock::now() + kLookEvery;
+        if (limits.hasDeadline)
+            wake = std::min(wake, limits.deadline);
+        job->changed.wait_until(lock, wake);
+    }
+    if (job->done) {
+        answer.end = job->end;
+        // Stopped without the caller's limits: the conflict limit, or (on the caller's own
+        // thread) whichever limit the solver saw.
+        if (answer.end == SatAnswer::End::Stopped && job->ownThreadLimits) {
+            const SatAnswer::End reached = LimitReached(limits);
+            if (reached != SatAnswer::End::Finished)
+                answer.end = reached;
+        }
+    }
+    answer.solutions = job->solutions;
+    answer.conflicts = job->conflicts.load(std::memory_order_relaxed);
+    if (limits.conflicts)
+        limits.conflicts->store(answer.conflicts, std::memory_order_relaxed);
+    return answer;
 }

@@ -15,6 +15,10 @@
 // starts from the first solution's values (a second solution mostly lies near it): no
 // model on the first call means no solution, on the second one solution. One thread, fixed
 // options: the same input gives the same answer.
+//
+// The solver runs on a thread of its own while the caller waits, so the caller returns within
+// a few milliseconds of its stop event or deadline even when the solver is deep in a step that
+// does not look at the limits; that thread then ends and frees the solver alone.
 #pragma once
 
 #include <atomic>
@@ -33,7 +37,8 @@ struct SatLimits
     bool hasDeadline = false;
     std::chrono::steady_clock::time_point deadline;
     std::uint64_t conflictLimit = 0; // per solver call; 0: none
-    std::atomic<std::uint64_t> *conflicts = nullptr; // the count so far, when given
+    // The count so far, when given, updated every few milliseconds.
+    std::atomic<std::uint64_t> *conflicts = nullptr;
 };
 
 struct SatAnswer

@@ -3,6 +3,7 @@
 // time limit on a puzzle the back end works on for minutes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <thread>
 
@@ -248,6 +249,47 @@ TEST(ThreadingSatBackend, StopFromAnotherThread)
     worker.join();
     EXPECT_EQ(result.verdict, CheckVerdict::Stopped);
     EXPECT_GE(result.counts.conflicts, 100u);
+}
+
+// At a limit the caller returns at once and the solver ends on its own thread a little later:
+// by then the caller's puzzle, stop event and progress are gone, and the solver must touch none
+// of them (the sanitizer builds catch it if it does). Checks after it still work.
+TEST(ThreadingSatBackend, CallerLeavesBeforeTheSolverEnds)
+{
+    for (const bool byStop : { true, false, true }) {
+        SCOPED_TRACE(byStop ? "stop" : "time limit");
+        auto puzzle = std::make_unique<Puzzle>(Knotty());
+        auto stop = std::make_unique<ManualResetEvent>();
+        auto progress = std::make_unique<CheckProgress>();
+        CheckOptions options;
+        options.engine = CheckEngineChoice::Sat;
+        options.progress = progress.get();
+        if (byStop)
+            options.stop = stop.get();
+        else
+            options.timeLimitSeconds = 0.3;
+        CheckResult result;
+        std::thread worker([&] { result = CheckPuzzle(*puzzle, options); });
+        if (byStop) {
+            while (progress->conflicts.load() < 50)
+                std::this_thread::yield();
+            stop->Set();
+        }
+        worker.join();
+        puzzle.reset();
+        stop.reset();
+        progress.reset();
+        EXPECT_EQ(result.verdict, byStop ? CheckVerdict::Stopped : CheckVerdict::TimedOut);
+        EXPECT_GT(result.counts.conflicts, 0u);
+    }
+    const RandomPictureShape shape { 12, 12, 2, 50, 5 };
+    const std::vector<std::int16_t> picture = RandomPicture(shape);
+    CheckOptions sat;
+    sat.engine = CheckEngineChoice::Sat;
+    const CheckResult after = CheckPuzzle(PuzzleOfPicture(shape, picture), sat);
+    ASSERT_NE(after.verdict, CheckVerdict::Stopped);
+    ASSERT_FALSE(after.solutions.empty());
+    EXPECT_TRUE(Solves(PuzzleOfPicture(shape, picture), after.solutions[0]));
 }
 
 } // namespace
