@@ -12,11 +12,17 @@ void ArrangementShares::Reset(const Puzzle &puzzle, const DomainGrid &grid)
     // Each cell's sets once for its column and once for its row.
     m_counted.assign(2 * grid.CellCount() * grid.Words(), 0);
     m_valid.assign(static_cast<std::size_t>(grid.Width() + grid.Height()), 0);
+    m_version.assign(static_cast<std::size_t>(grid.Width() + grid.Height()), 0);
     m_total.assign(static_cast<std::size_t>(grid.Width() + grid.Height()), 0);
 }
 
 void ArrangementShares::CountLine(const Puzzle &puzzle, const DomainGrid &grid, int line)
 {
+    const auto lineIndex = static_cast<std::size_t>(line);
+    // Untouched since it was last compared: the same sets, no copy needed to tell.
+    if (m_valid[lineIndex] && m_version[lineIndex] == grid.LineVersion(line))
+        return;
+    m_version[lineIndex] = grid.LineVersion(line);
     const bool isColumn = grid.IsColumn(line);
     const int index = grid.LineIndex(line);
     const int length = grid.LineLength(line);
@@ -29,7 +35,6 @@ void ArrangementShares::CountLine(const Puzzle &puzzle, const DomainGrid &grid, 
     std::uint64_t *counted = m_counted.data() + first;
     m_lineBits.resize(lineWords);
     grid.CopyLine(line, m_lineBits.data());
-    const auto lineIndex = static_cast<std::size_t>(line);
     if (m_valid[lineIndex] && std::equal(m_lineBits.begin(), m_lineBits.end(), counted))
         return;
     m_valid[lineIndex] = 1;

@@ -56,6 +56,7 @@ private:
     std::vector<double> m_share[2]; // per cell, per value: from its column, from its row
     std::vector<std::uint64_t> m_counted; // per line, its sets when last counted
     std::vector<char> m_valid; // per line, whether m_counted holds them
+    std::vector<std::uint64_t> m_version; // per line, the grid's LineVersion when last compared
     std::vector<std::uint32_t> m_total; // per line, its arrangements
     LineEngine<LineCount> m_engine;
     std::vector<std::uint64_t> m_lineBits;

@@ -32,7 +32,14 @@ void LineMemo::Reset(std::size_t slots, std::size_t setWords)
     m_setWords = setWords;
     m_stride = kHeader + 2 * setWords;
     m_slotCount = std::max<std::size_t>(slots, 1);
-    m_slots.assign(m_slotCount * m_stride, 0);
+    if (m_slotCount * m_stride > m_capacity) {
+        m_capacity = m_slotCount * m_stride;
+        m_slots = std::make_unique_for_overwrite<std::uint64_t[]>(m_capacity);
+    }
+    if (m_eraOf.size() < m_slotCount || ++m_era == 0) {
+        m_eraOf.assign(std::max(m_eraOf.size(), m_slotCount), 0);
+        m_era = 1;
+    }
     m_last = 0;
     m_lastHash = 0;
 }
@@ -43,6 +50,8 @@ bool LineMemo::Find(int line, const std::uint64_t *sets, std::size_t words, bool
     m_lastHash = HashOf(line, sets, words);
     m_last = static_cast<std::size_t>(m_lastHash % m_slotCount);
     if (words > m_setWords)
+        return false;
+    if (m_eraOf[m_last] != m_era)
         return false;
     const std::uint64_t *slot = &m_slots[m_last * m_stride];
     if (slot[0] != m_lastHash || (slot[1] >> 1) != InfoOf(line, words)
@@ -58,6 +67,7 @@ void LineMemo::Store(
 {
     if (words > m_setWords)
         return;
+    m_eraOf[m_last] = m_era;
     std::uint64_t *slot = &m_slots[m_last * m_stride];
     slot[0] = m_lastHash;
     slot[1] = (InfoOf(line, words) << 1) | (fits ? 1u : 0u);
