@@ -86,6 +86,14 @@ void DomainGrid::CopyLine(int line, std::uint64_t *out) const
 {
     const std::size_t stride = LineStride(line);
     std::size_t cell = LineStart(line);
-    for (int p = 0; p < LineLength(line); ++p, cell += stride)
+    const int length = LineLength(line);
+    if (m_words == 1) {
+        // The common case, kept apart so that it copies word by word instead of calling a
+        // copy per cell.
+        for (int p = 0; p < length; ++p, cell += stride)
+            out[p] = m_bits[cell];
+        return;
+    }
+    for (int p = 0; p < length; ++p, cell += stride)
         std::copy_n(Set(cell), m_words, out + static_cast<std::size_t>(p) * m_words);
 }
