@@ -138,22 +138,25 @@ namespace {
     std::uint64_t *out, const std::uint64_t *in, int len, std::uint64_t *shifted, std::size_t W)
 {
     std::copy_n(in, W, out);
-    ByDoubling(len, [&](int by) {
-        ShiftDown(shifted, out, by, W);
-        for (std::size_t w = 0; w < W; ++w)
-            out[w] &= shifted[w];
-    });
+    // Inlined by force: called once per clue, the step is too large for the compiler to.
+    ByDoubling(
+        len, [&](int by) __attribute__((always_inline)) {
+            ShiftDown(shifted, out, by, W);
+            for (std::size_t w = 0; w < W; ++w)
+                out[w] &= shifted[w];
+        });
 }
 
 // r[p] = in[p] | in[p - 1] | ... | in[p - len + 1].
 [[gnu::always_inline]] inline void Spread(
     std::uint64_t *r, int len, std::uint64_t *shifted, std::size_t W, int L)
 {
-    ByDoubling(len, [&](int by) {
-        ShiftUp(shifted, r, by, W, L);
-        for (std::size_t w = 0; w < W; ++w)
-            r[w] |= shifted[w];
-    });
+    ByDoubling(
+        len, [&](int by) __attribute__((always_inline)) {
+            ShiftUp(shifted, r, by, W, L);
+            for (std::size_t w = 0; w < W; ++w)
+                r[w] |= shifted[w];
+        });
 }
 
 } // namespace
