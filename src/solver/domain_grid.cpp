@@ -30,7 +30,7 @@ void DomainGrid::Reset(int width, int height, int colourCount)
     m_trailCells.clear();
     m_trailBits.clear();
     m_scratch.assign(m_words, 0);
-    m_lineVersion.assign(static_cast<std::size_t>(width + height), 0);
+    m_lineVersion.assign(static_cast<std::size_t>(width + height), ++m_clock);
 }
 
 int DomainGrid::OnlyValue(std::size_t cell) const

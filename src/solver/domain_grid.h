@@ -83,8 +83,8 @@ public:
     // The cells changed since the mark, one entry per change, oldest first.
     const std::uint32_t *ChangedSince(std::size_t mark) const { return m_trailCells.data() + mark; }
 
-    // Grows with every change to a cell of the line, narrowing or undoing: a line whose
-    // version is the same as before has the same sets.
+    // Grows with every change to a cell of the line, narrowing or undoing, and with every
+    // Reset: a line whose version is the same as before has the same sets.
     std::uint64_t LineVersion(int line) const
     {
         return m_lineVersion[static_cast<std::size_t>(line)];
@@ -94,8 +94,9 @@ private:
     bool Shrink(std::size_t cell, const std::uint64_t *keep);
     void Touch(std::size_t cell)
     {
-        ++m_lineVersion[static_cast<std::size_t>(ColumnOf(cell))];
-        ++m_lineVersion[static_cast<std::size_t>(RowOf(cell))];
+        ++m_clock;
+        m_lineVersion[static_cast<std::size_t>(ColumnOf(cell))] = m_clock;
+        m_lineVersion[static_cast<std::size_t>(RowOf(cell))] = m_clock;
     }
 
     int m_width = 0;
@@ -108,4 +109,5 @@ private:
     std::vector<std::uint64_t> m_trailBits; // the set before each change
     std::vector<std::uint64_t> m_scratch;
     std::vector<std::uint64_t> m_lineVersion;
+    std::uint64_t m_clock = 0; // the latest version given; never goes back, not even on Reset
 };
