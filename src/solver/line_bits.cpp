@@ -193,7 +193,7 @@ bool LineBits::FinishWords(std::size_t words, std::vector<std::uint64_t> &allowe
     m_scratch.resize(kScratchSets * W);
     const std::uint64_t *blank = m_blank.data();
     std::uint64_t *shifted = &m_scratch[kShifted * W];
-    const auto set = [W](std::vector<std::uint64_t> &sets, std::size_t j) { return &sets[j * W]; };
+    const auto set = [&](std::vector<std::uint64_t> &sets, std::size_t j) { return &sets[j * W]; };
 
     std::uint64_t *head = set(m_head, 0);
     head[0] = 1;
