@@ -51,11 +51,16 @@ public:
 private:
     // Counts one line (columns, then rows) again when its sets are not those last counted.
     void CountLine(const Puzzle &puzzle, const DomainGrid &grid, int line);
+    // When every cell of the line in m_lineBits is decided and its runs of one colour are its
+    // clues, its one arrangement's ways into m_ways, without counting; false otherwise (m_ways
+    // then holds nothing of use).
+    bool OnlyArrangement(const ClueLine &clues, int length, std::size_t words);
 
     std::size_t m_values = 0;
     std::vector<double> m_share[2]; // per cell, per value: from its column, from its row
     std::vector<std::uint64_t> m_counted; // per line, its sets when last counted
     std::vector<char> m_valid; // per line, whether m_counted holds them
+    std::vector<std::uint64_t> m_version; // per line, the grid's LineVersion when last compared
     std::vector<std::uint32_t> m_total; // per line, its arrangements
     LineEngine<LineCount> m_engine;
     std::vector<std::uint64_t> m_lineBits;

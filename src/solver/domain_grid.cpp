@@ -30,6 +30,7 @@ void DomainGrid::Reset(int width, int height, int colourCount)
     m_trailCells.clear();
     m_trailBits.clear();
     m_scratch.assign(m_words, 0);
+    m_lineVersion.assign(static_cast<std::size_t>(width + height), ++m_clock);
 }
 
 int DomainGrid::OnlyValue(std::size_t cell) const
@@ -42,14 +43,10 @@ int DomainGrid::OnlyValue(std::size_t cell) const
     return -1;
 }
 
-bool DomainGrid::Narrow(std::size_t cell, const std::uint64_t *keep)
+bool DomainGrid::Shrink(std::size_t cell, const std::uint64_t *keep)
 {
     std::uint64_t *set = &m_bits[cell * m_words];
-    bool shrinks = false;
-    for (std::size_t w = 0; w < m_words; ++w)
-        shrinks |= (set[w] & keep[w]) != set[w];
-    if (!shrinks)
-        return false;
+    Touch(cell);
     m_trailCells.push_back(static_cast<std::uint32_t>(cell));
     m_trailBits.insert(m_trailBits.end(), set, set + m_words);
     for (std::size_t w = 0; w < m_words; ++w)
@@ -73,6 +70,7 @@ void DomainGrid::Undo(std::size_t mark)
     while (m_trailCells.size() > mark) {
         const std::size_t cell = m_trailCells.back();
         m_trailCells.pop_back();
+        Touch(cell);
         std::uint64_t *set = &m_bits[cell * m_words];
         const std::size_t from = m_trailBits.size() - m_words;
         std::copy(m_trailBits.begin() + static_cast<std::ptrdiff_t>(from), m_trailBits.end(), set);
@@ -88,6 +86,14 @@ void DomainGrid::CopyLine(int line, std::uint64_t *out) const
 {
     const std::size_t stride = LineStride(line);
     std::size_t cell = LineStart(line);
-    for (int p = 0; p < LineLength(line); ++p, cell += stride)
+    const int length = LineLength(line);
+    if (m_words == 1) {
+        // The common case, kept apart so that it copies word by word instead of calling a
+        // copy per cell.
+        for (int p = 0; p < length; ++p, cell += stride)
+            out[p] = m_bits[cell];
+        return;
+    }
+    for (int p = 0; p < length; ++p, cell += stride)
         std::copy_n(Set(cell), m_words, out + static_cast<std::size_t>(p) * m_words);
 }

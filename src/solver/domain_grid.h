@@ -64,8 +64,16 @@ public:
     std::size_t DecidedCells() const { return m_decided; }
 
     // Keeps only the values also in `keep` (Words() words); returns true when the set shrank.
-    // The set may become empty.
-    bool Narrow(std::size_t cell, const std::uint64_t *keep);
+    // The set may become empty. Inline: most calls keep the set as it is.
+    bool Narrow(std::size_t cell, const std::uint64_t *keep)
+    {
+        const std::uint64_t *set = Set(cell);
+        for (std::size_t w = 0; w < m_words; ++w) {
+            if ((set[w] & keep[w]) != set[w])
+                return Shrink(cell, keep);
+        }
+        return false;
+    }
     // Narrows the cell to the one value.
     bool Fix(std::size_t cell, int value);
 
@@ -75,7 +83,22 @@ public:
     // The cells changed since the mark, one entry per change, oldest first.
     const std::uint32_t *ChangedSince(std::size_t mark) const { return m_trailCells.data() + mark; }
 
+    // Grows with every change to a cell of the line, narrowing or undoing, and with every
+    // Reset: a line whose version is the same as before has the same sets.
+    std::uint64_t LineVersion(int line) const
+    {
+        return m_lineVersion[static_cast<std::size_t>(line)];
+    }
+
 private:
+    bool Shrink(std::size_t cell, const std::uint64_t *keep);
+    void Touch(std::size_t cell)
+    {
+        ++m_clock;
+        m_lineVersion[static_cast<std::size_t>(ColumnOf(cell))] = m_clock;
+        m_lineVersion[static_cast<std::size_t>(RowOf(cell))] = m_clock;
+    }
+
     int m_width = 0;
     int m_height = 0;
     std::size_t m_words = 1;
@@ -85,4 +108,6 @@ private:
     std::vector<std::uint32_t> m_trailCells;
     std::vector<std::uint64_t> m_trailBits; // the set before each change
     std::vector<std::uint64_t> m_scratch;
+    std::vector<std::uint64_t> m_lineVersion;
+    std::uint64_t m_clock = 0; // the latest version given; never goes back, not even on Reset
 };

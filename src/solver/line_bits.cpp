@@ -6,7 +6,7 @@
 namespace {
 
 // Working sets in m_scratch.
-enum Scratch : std::size_t { kShifted, kMirrored, kTail, kNext, kEnd, kScratchSets };
+enum Scratch : std::size_t { kShifted, kTail, kNext, kEnd, kScratchSets };
 
 // Calls step(k) with the shifts that, each combining a set with itself shifted by k, combine
 // len positions in a row: 1, 2, 4, ... while they fit, then what is left.
@@ -38,19 +38,32 @@ void LineBits::Begin(const ClueLine &clues, int length)
     m_colourCells.assign(m_colours.size() * m_words, 0);
 }
 
-[[gnu::always_inline]] inline void LineBits::ShiftUp(
-    std::uint64_t *out, const std::uint64_t *in, int by) const
+namespace {
+
+// The set operations of the passes, over the W words of one set of positions 0..L. Inlined
+// into each FinishWords, where W is most often a constant.
+
+// Nothing lies past position L.
+[[gnu::always_inline]] inline void MaskTop(std::uint64_t *set, std::size_t W, int L)
+{
+    const int topBits = (L + 1) % 64;
+    if (topBits != 0)
+        set[W - 1] &= (std::uint64_t { 1 } << topBits) - 1;
+}
+
+[[gnu::always_inline]] inline void ShiftUp(
+    std::uint64_t *out, const std::uint64_t *in, int by, std::size_t W, int L)
 {
     if (by > 0 && by < 64) {
-        for (std::size_t i = m_words - 1; i > 0; --i)
+        for (std::size_t i = W - 1; i > 0; --i)
             out[i] = (in[i] << by) | (in[i - 1] >> (64 - by));
         out[0] = in[0] << by;
-        MaskTop(out);
+        MaskTop(out, W, L);
         return;
     }
     const auto wordShift = static_cast<std::ptrdiff_t>(by / 64);
     const int bitShift = by % 64;
-    for (auto i = static_cast<std::ptrdiff_t>(m_words) - 1; i >= 0; --i) {
+    for (auto i = static_cast<std::ptrdiff_t>(W) - 1; i >= 0; --i) {
         const std::ptrdiff_t from = i - wordShift;
         std::uint64_t value = 0;
         if (from >= 0)
@@ -59,21 +72,13 @@ void LineBits::Begin(const ClueLine &clues, int length)
             value |= in[from - 1] >> (64 - bitShift);
         out[i] = value;
     }
-    MaskTop(out);
+    MaskTop(out, W, L);
 }
 
-[[gnu::always_inline]] inline void LineBits::MaskTop(std::uint64_t *set) const
+[[gnu::always_inline]] inline void ShiftDown(
+    std::uint64_t *out, const std::uint64_t *in, int by, std::size_t W)
 {
-    // Nothing lies past position L.
-    const int topBits = (m_length + 1) % 64;
-    if (topBits != 0)
-        set[m_words - 1] &= (std::uint64_t { 1 } << topBits) - 1;
-}
-
-[[gnu::always_inline]] inline void LineBits::ShiftDown(
-    std::uint64_t *out, const std::uint64_t *in, int by) const
-{
-    const std::size_t last = m_words - 1;
+    const std::size_t last = W - 1;
     if (by < 64) {
         // The common case, clue lengths and single steps: no whole words move.
         for (std::size_t i = 0; i < last; ++i)
@@ -83,24 +88,25 @@ void LineBits::Begin(const ClueLine &clues, int length)
     }
     const auto wordShift = static_cast<std::size_t>(by / 64);
     const int bitShift = by % 64;
-    for (std::size_t i = 0; i < m_words; ++i) {
+    for (std::size_t i = 0; i < W; ++i) {
         const std::size_t from = i + wordShift;
         std::uint64_t value = 0;
-        if (from < m_words)
+        if (from < W)
             value = in[from] >> bitShift;
-        if (bitShift != 0 && from + 1 < m_words)
+        if (bitShift != 0 && from + 1 < W)
             value |= in[from + 1] << (64 - bitShift);
         out[i] = value;
     }
 }
 
-[[gnu::always_inline]] inline void LineBits::CarryUp(
-    std::uint64_t *r, const std::uint64_t *pass) const
+// r[q] |= pass[q - 1] & r[q - 1], carried on: what r reaches moving up through pass.
+[[gnu::always_inline]] inline void CarryUp(
+    std::uint64_t *r, const std::uint64_t *pass, std::size_t W)
 {
     // Adding pass to the seeds inside it carries each one through the run of pass it lies in
     // and one cell past it; the bits the sum changed are the cells reached.
     bool carry = false;
-    for (std::size_t w = 0; w < m_words; ++w) {
+    for (std::size_t w = 0; w < W; ++w) {
         std::uint64_t sum = 0;
         const bool over = __builtin_add_overflow(r[w] & pass[w], pass[w], &sum);
         const bool overCarry = __builtin_add_overflow(sum, std::uint64_t { carry }, &sum);
@@ -109,54 +115,74 @@ void LineBits::Begin(const ClueLine &clues, int length)
     }
 }
 
-void LineBits::Mirror(std::uint64_t *out, const std::uint64_t *in) const
+// r[q] |= pass[q] & r[q + 1], carried on: what r reaches moving down through pass. Words from
+// the top, each taking what the one above reached at its bottom, then doubling within it.
+[[gnu::always_inline]] inline void CarryDown(
+    std::uint64_t *r, const std::uint64_t *pass, std::size_t W)
 {
-    for (std::size_t w = 0; w < m_words; ++w) {
-        std::uint64_t x = in[w];
-        x = ((x >> 1) & 0x5555555555555555u) | ((x & 0x5555555555555555u) << 1);
-        x = ((x >> 2) & 0x3333333333333333u) | ((x & 0x3333333333333333u) << 2);
-        x = ((x >> 4) & 0x0F0F0F0F0F0F0F0Fu) | ((x & 0x0F0F0F0F0F0F0F0Fu) << 4);
-        out[m_words - 1 - w] = __builtin_bswap64(x);
+    std::uint64_t below = 0; // bit 63: the next word up reached its position 0
+    for (std::size_t w = W; w-- > 0;) {
+        std::uint64_t open = pass[w];
+        std::uint64_t x = r[w] | (below & open);
+        for (int k = 1; k < 64 && open != 0; k *= 2) {
+            x |= open & (x >> k);
+            open &= open >> k;
+        }
+        r[w] = x;
+        below = x << 63;
     }
 }
 
-void LineBits::CarryDown(std::uint64_t *r)
+// out[s] = in[s] & in[s + 1] & ... & in[s + len - 1].
+[[gnu::always_inline]] inline void Runs(
+    std::uint64_t *out, const std::uint64_t *in, int len, std::uint64_t *shifted, std::size_t W)
 {
-    // Carried up in mirrored order, where cell p is bit 64 * words - 1 - p.
-    std::uint64_t *mirrored = &m_scratch[kMirrored * m_words];
-    Mirror(mirrored, r);
-    CarryUp(mirrored, m_blankDown.data());
-    Mirror(r, mirrored);
+    std::copy_n(in, W, out);
+    // Inlined by force: called once per clue, the step is too large for the compiler to.
+    ByDoubling(
+        len, [&](int by) __attribute__((always_inline)) {
+            ShiftDown(shifted, out, by, W);
+            for (std::size_t w = 0; w < W; ++w)
+                out[w] &= shifted[w];
+        });
 }
 
-void LineBits::Runs(std::uint64_t *out, const std::uint64_t *in, int len)
+// r[p] = in[p] | in[p - 1] | ... | in[p - len + 1].
+[[gnu::always_inline]] inline void Spread(
+    std::uint64_t *r, int len, std::uint64_t *shifted, std::size_t W, int L)
 {
-    std::uint64_t *shifted = &m_scratch[kShifted * m_words];
-    std::copy_n(in, m_words, out);
-    ByDoubling(len, [&](int by) {
-        ShiftDown(shifted, out, by);
-        for (std::size_t w = 0; w < m_words; ++w)
-            out[w] &= shifted[w];
-    });
+    ByDoubling(
+        len, [&](int by) __attribute__((always_inline)) {
+            ShiftUp(shifted, r, by, W, L);
+            for (std::size_t w = 0; w < W; ++w)
+                r[w] |= shifted[w];
+        });
 }
 
-void LineBits::Spread(std::uint64_t *r, int len)
-{
-    std::uint64_t *shifted = &m_scratch[kShifted * m_words];
-    ByDoubling(len, [&](int by) {
-        ShiftUp(shifted, r, by);
-        for (std::size_t w = 0; w < m_words; ++w)
-            r[w] |= shifted[w];
-    });
-}
+} // namespace
 
 bool LineBits::Finish(std::size_t words, std::vector<std::uint64_t> &allowed)
 {
-    if (m_words == 1)
+    switch (m_words) {
+    case 1:
         return FinishOneWord(words, allowed);
+    case 2:
+        return FinishWords<2>(words, allowed);
+    case 3:
+        return FinishWords<3>(words, allowed);
+    case 4:
+        return FinishWords<4>(words, allowed);
+    default:
+        return FinishWords<0>(words, allowed);
+    }
+}
+
+template<std::size_t kWords>
+bool LineBits::FinishWords(std::size_t words, std::vector<std::uint64_t> &allowed)
+{
     const ClueLine &clues = *m_clues;
     const std::size_t n = clues.size();
-    const std::size_t W = m_words;
+    const std::size_t W = kWords != 0 ? kWords : m_words;
     const int L = m_length;
     const auto length = [&](std::size_t j) { return clues[j].length; };
     const auto gap
@@ -166,36 +192,32 @@ bool LineBits::Finish(std::size_t words, std::vector<std::uint64_t> &allowed)
     m_fit.resize(n * W);
     m_scratch.resize(kScratchSets * W);
     const std::uint64_t *blank = m_blank.data();
+    std::uint64_t *shifted = &m_scratch[kShifted * W];
+    const auto set = [&](std::vector<std::uint64_t> &sets, std::size_t j) { return &sets[j * W]; };
 
-    // Bit k of m_blankDown is B[64 * W - 2 - k]: in mirrored order, moving on from bit k to
-    // bit k + 1 is moving down from cell p + 1 to cell p, which needs B[p].
-    m_blankDown.resize(W);
-    Mirror(&m_scratch[kEnd * W], blank);
-    ShiftDown(m_blankDown.data(), &m_scratch[kEnd * W], 1);
-
-    std::uint64_t *head = Set(m_head, 0);
+    std::uint64_t *head = set(m_head, 0);
     head[0] = 1;
-    CarryUp(head, blank);
+    CarryUp(head, blank, W);
     for (std::size_t j = 0; j < n; ++j) {
-        const std::uint64_t *from = Set(m_head, j);
-        std::uint64_t *fit = Set(m_fit, j);
-        std::uint64_t *startFit = Set(m_startFit, j);
-        Runs(fit, ColourCells(m_colourOf[j]), length(j));
+        const std::uint64_t *from = set(m_head, j);
+        std::uint64_t *fit = set(m_fit, j);
+        std::uint64_t *startFit = set(m_startFit, j);
+        Runs(fit, &m_colourCells[m_colourOf[j] * W], length(j), shifted, W);
         if (gap(j)) {
             std::uint64_t *before = &m_scratch[kEnd * W];
             for (std::size_t w = 0; w < W; ++w)
                 before[w] = from[w] & blank[w];
-            ShiftUp(startFit, before, 1);
+            ShiftUp(startFit, before, 1, W, L);
         } else {
             std::copy_n(from, W, startFit);
         }
         for (std::size_t w = 0; w < W; ++w)
             startFit[w] &= fit[w];
-        std::uint64_t *next = Set(m_head, j + 1);
-        ShiftUp(next, startFit, length(j));
-        CarryUp(next, blank);
+        std::uint64_t *next = set(m_head, j + 1);
+        ShiftUp(next, startFit, length(j), W, L);
+        CarryUp(next, blank, W);
     }
-    if ((Set(m_head, n)[static_cast<std::size_t>(L) / 64] & Bit(L)) == 0)
+    if ((set(m_head, n)[static_cast<std::size_t>(L) / 64] & Bit(L)) == 0)
         return false;
 
     m_cover.assign(m_colours.size() * W, 0);
@@ -206,11 +228,11 @@ bool LineBits::Finish(std::size_t words, std::vector<std::uint64_t> &allowed)
     std::uint64_t *end = &m_scratch[kEnd * W];
     std::fill_n(tail, W, 0);
     tail[static_cast<std::size_t>(L) / 64] = Bit(L);
-    CarryDown(tail);
+    CarryDown(tail, blank, W);
     for (std::size_t j = n + 1; j-- > 0;) {
         // tail holds T(j): cells blank between clues j - 1 and j.
-        ShiftDown(next, tail, 1);
-        const std::uint64_t *h = Set(m_head, j);
+        ShiftDown(next, tail, 1, W);
+        const std::uint64_t *h = set(m_head, j);
         for (std::size_t w = 0; w < W; ++w)
             cellBlank[w] |= h[w] & blank[w] & next[w];
         if (j == 0)
@@ -222,19 +244,19 @@ bool LineBits::Finish(std::size_t words, std::vector<std::uint64_t> &allowed)
         } else {
             std::copy_n(tail, W, end);
         }
-        ShiftDown(next, end, length(c));
+        ShiftDown(next, end, length(c), W);
         // Starts of clue c in a whole arrangement, spread over the cells the clue covers.
-        const std::uint64_t *startFit = Set(m_startFit, c);
+        const std::uint64_t *startFit = set(m_startFit, c);
         for (std::size_t w = 0; w < W; ++w)
             end[w] = startFit[w] & next[w];
-        Spread(end, length(c));
+        Spread(end, length(c), shifted, W, L);
         std::uint64_t *cover = &m_cover[m_colourOf[c] * W];
         for (std::size_t w = 0; w < W; ++w)
             cover[w] |= end[w];
-        const std::uint64_t *fit = Set(m_fit, c);
+        const std::uint64_t *fit = set(m_fit, c);
         for (std::size_t w = 0; w < W; ++w)
             tail[w] = fit[w] & next[w];
-        CarryDown(tail);
+        CarryDown(tail, blank, W);
     }
 
     Write(words, allowed);

@@ -6,12 +6,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class LineMemo
 {
 public:
-    // `slots` entries for lines of up to `setWords` words of sets.
+    // `slots` entries for lines of up to `setWords` words of sets, all empty. Cheap however
+    // many slots: the slots' memory is neither cleared nor touched until a Store writes it.
     void Reset(std::size_t slots, std::size_t setWords);
 
     // The remembered outcome of `line` over `sets` (`words` words): true when there is one,
@@ -26,7 +28,12 @@ public:
 private:
     std::size_t m_stride = 0; // words per slot: header, then sets, then allowed
     std::size_t m_setWords = 0;
-    std::vector<std::uint64_t> m_slots;
+    // A slot holds an entry when its era is the current one; a slot never written is never
+    // read, so the slots' words need no clearing.
+    std::unique_ptr<std::uint64_t[]> m_slots;
+    std::size_t m_capacity = 0; // words in m_slots
+    std::vector<std::uint32_t> m_eraOf;
+    std::uint32_t m_era = 0;
     std::size_t m_slotCount = 0;
     std::size_t m_last = 0; // the slot of the last Find
     std::uint64_t m_lastHash = 0;

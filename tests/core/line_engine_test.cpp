@@ -247,22 +247,24 @@ TEST(LineBits, AgreesWithEveryArrangementOnShortLines)
     EXPECT_GT(fitting, 500);
 }
 
-// Lines across word boundaries, 62 to 200 cells with up to 40 clues, against the line engine.
-TEST(LineBits, AgreesWithTheLineEngineOnLongLines)
+// Random lines of `shortest` to shortest + span - 1 cells with up to 40 clues of up to
+// `longestClue` cells, against the line engine; returns how many fit.
+int CompareLongLines(std::uint32_t seed, int rounds, int shortest, int span, int longestClue)
 {
-    std::mt19937 rng(31);
+    std::mt19937 rng(seed);
     LineBits bits;
     LineEngine<LineReach> reach;
     int fitting = 0;
-    for (int round = 0; round < 600; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const int colours = 1 + static_cast<int>(rng() % 3);
         const int values = colours + 1;
-        const int length = 62 + static_cast<int>(rng() % 139);
+        const int length = shortest + static_cast<int>(rng() % static_cast<unsigned>(span));
         ClueLine clues;
         const int count = static_cast<int>(rng() % 40);
         int used = 0;
         for (int j = 0; j < count; ++j) {
-            const Clue clue { 1 + static_cast<int>(rng() % 9), static_cast<int>(rng() % colours) };
+            const Clue clue { 1 + static_cast<int>(rng() % static_cast<unsigned>(longestClue)),
+                static_cast<int>(rng() % colours) };
             used += clue.length + 1;
             if (used > length)
                 break;
@@ -291,8 +293,19 @@ TEST(LineBits, AgreesWithTheLineEngineOnLongLines)
         ExpectSameSets(bits, clues, domain, values, expected);
         fitting += expected.total != 0;
     }
+    return fitting;
+}
+
+// Lines across word boundaries: 62 to 200 cells (two to four words, each count compiled
+// apart), and 250 to 449 cells with clues longer than a word.
+TEST(LineBits, AgreesWithTheLineEngineOnLongLines)
+{
+    const int fitting = CompareLongLines(31, 600, 62, 139, 9);
     EXPECT_GT(fitting, 100);
     EXPECT_LT(fitting, 600);
+    const int fittingLonger = CompareLongLines(37, 200, 250, 200, 80);
+    EXPECT_GT(fittingLonger, 10);
+    EXPECT_LT(fittingLonger, 200);
 }
 
 } // namespace
