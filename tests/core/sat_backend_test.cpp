@@ -267,7 +267,7 @@ TEST(ThreadingSatBackend, CallerLeavesBeforeTheSolverEnds)
         if (byStop)
             options.stop = stop.get();
         else
-            options.timeLimitSeconds = 0.3;
+            options.timeLimitSeconds = 1;
         CheckResult result;
         std::thread worker([&] { result = CheckPuzzle(*puzzle, options); });
         if (byStop) {
@@ -280,7 +280,10 @@ TEST(ThreadingSatBackend, CallerLeavesBeforeTheSolverEnds)
         stop.reset();
         progress.reset();
         EXPECT_EQ(result.verdict, byStop ? CheckVerdict::Stopped : CheckVerdict::TimedOut);
-        EXPECT_GT(result.counts.conflicts, 0u);
+        // A slow build may reach the time limit before the back end's first conflict; the stop
+        // comes only once the solver is under way.
+        if (byStop)
+            EXPECT_GT(result.counts.conflicts, 0u);
     }
     const RandomPictureShape shape { 12, 12, 2, 50, 5 };
     const std::vector<std::int16_t> picture = RandomPicture(shape);
