@@ -282,8 +282,9 @@ TEST(ThreadingSatBackend, CallerLeavesBeforeTheSolverEnds)
         EXPECT_EQ(result.verdict, byStop ? CheckVerdict::Stopped : CheckVerdict::TimedOut);
         // A slow build may reach the time limit before the back end's first conflict; the stop
         // comes only once the solver is under way.
-        if (byStop)
+        if (byStop) {
             EXPECT_GT(result.counts.conflicts, 0u);
+        }
     }
     const RandomPictureShape shape { 12, 12, 2, 50, 5 };
     const std::vector<std::int16_t> picture = RandomPicture(shape);
