@@ -84,7 +84,7 @@ bool WriteImage(FileFormat format, const ExchangePuzzle &puzzle, const ImageWrit
 
 const ImagingApi *ImagingHelper(std::string &error)
 {
-    static const ImagingApi api { IMAGING_API_VERSION, ReadImage, WriteImage };
+    static const ImagingApi api { ReadImage, WriteImage };
     if (Helper().path.empty()) {
         error = Helper().failure;
         return nullptr;

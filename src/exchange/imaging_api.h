@@ -55,7 +55,6 @@ struct ImageWriteOptions
 
 struct ImagingApi
 {
-    int version;
     // Decodes PNG, GIF, BMP or JPEG bytes into a puzzle. On failure returns false with the
     // message.
     bool (*readImage)(const std::vector<std::uint8_t> &bytes, const ImageReadOptions &options,
@@ -64,9 +63,6 @@ struct ImagingApi
     bool (*writeImage)(FileFormat format, const ExchangePuzzle &puzzle,
         const ImageWriteOptions &options, std::vector<std::uint8_t> &out, ExchangeMessage &error);
 };
-
-// Also the version of the helper program's requests and answers (exchange/imaging_wire.h).
-constexpr int IMAGING_API_VERSION = 3;
 
 // Hands out the imaging interface; nullptr with the reason when it cannot be had.
 using ImagingProvider = const ImagingApi *(*)(std::string &error);

@@ -7,9 +7,10 @@
 
 namespace {
 
-// "KMIW" in the stream, then the interface version: a helper left over from another build
-// refuses the request instead of misreading it.
+// "KMIW" in the stream, then the version of the requests and answers: a helper left over from
+// another build refuses the request instead of misreading it.
 constexpr std::uint32_t WIRE_MAGIC = 0x57494D4B;
+constexpr std::uint16_t WIRE_VERSION = 3;
 
 void WriteInt(ByteArchive &ar, int value)
 {
@@ -48,12 +49,12 @@ std::vector<std::uint8_t> ReadBlock(ByteArchive &ar)
 void WriteHead(ByteArchive &ar)
 {
     ar.WriteU32(WIRE_MAGIC);
-    ar.WriteU16(static_cast<std::uint16_t>(IMAGING_API_VERSION));
+    ar.WriteU16(WIRE_VERSION);
 }
 
 bool ReadHead(ByteArchive &ar)
 {
-    return ar.ReadU32() == WIRE_MAGIC && ar.ReadU16() == IMAGING_API_VERSION;
+    return ar.ReadU32() == WIRE_MAGIC && ar.ReadU16() == WIRE_VERSION;
 }
 
 void WritePuzzle(ByteArchive &ar, const ExchangePuzzle &puzzle)

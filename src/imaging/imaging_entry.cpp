@@ -5,7 +5,7 @@
 
 const ImagingApi &ImagingInterface()
 {
-    static const ImagingApi api { IMAGING_API_VERSION, DecodeImage, EncodeImage };
+    static const ImagingApi api { DecodeImage, EncodeImage };
     return api;
 }
 

@@ -32,7 +32,7 @@ const std::vector<std::string> kStaircase = { "A..", "AA.", "AAA" };
 // Frans Faase (80 x 95): its check runs into the time limit.
 ExchangePuzzle LongSearch()
 {
-    return ImportPuzzle(KELMORA_EXCHANGE_DATA "/faase.xml", {}, nullptr);
+    return ImportPuzzle(KELMORA_COLLECTION_DIR "/webpbn-survey/faase.xml", {}, nullptr);
 }
 
 std::vector<AnswerCase> Cases()
@@ -76,7 +76,7 @@ TEST(AnswerSheet, SearchEndsWithThePictureNothingOrTheFailure)
 // works: it ends with nothing, not with the time-limit failure.
 TEST(AnswerSheet, StopFromAnotherThreadEndsALongSearch)
 {
-    const ExchangePuzzle faase = ImportPuzzle(KELMORA_EXCHANGE_DATA "/faase.xml", {}, nullptr);
+    const ExchangePuzzle faase = LongSearch();
     ManualResetEvent stop;
     std::future<std::optional<ExchangePuzzle>> search
         = std::async(std::launch::async, [&] { return WithSolution(faase, &stop); });

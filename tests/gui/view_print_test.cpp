@@ -163,7 +163,8 @@ Puzzle AnswerTestPuzzle(AnswerPuzzle which)
 {
     switch (which) {
     case AnswerPuzzle::Long:
-        return ImportPuzzle(KELMORA_PUZZLES_DIR "/exchange/faase.xml", {}, LinkedImaging).puzzle;
+        return ImportPuzzle(KELMORA_COLLECTION_DIR "/webpbn-survey/faase.xml", {}, LinkedImaging)
+            .puzzle;
     case AnswerPuzzle::Quick:
         return Staircase(30);
     case AnswerPuzzle::Ambiguous:
