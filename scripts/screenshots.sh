@@ -55,7 +55,7 @@ wait_for() {
 
 # A display and a home of their own: no settings, recovery copies or windows of the user's.
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1400x1100x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 # Xvfb writes its display number once it accepts clients.
 read -r -t 20 number <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
@@ -81,6 +81,8 @@ cp "$data/shirt_and_tie_no_button.kmr" "$work/shirt_and_tie.kmr"
 kelmora_pid=
 # start FILE: starts the window on FILE and waits until one of its windows is shown.
 start() {
+    # A copy left by the window before would be offered for recovery first.
+    rm -rf "$XDG_DATA_HOME/Local AppWizard-Generated Applications"
     "$kelmora" "$1" >"$work/kelmora.log" 2>&1 &
     kelmora_pid=$!
     pids+=("$kelmora_pid")
@@ -140,34 +142,32 @@ start "$work/rose.kmr"
 main=$(visible_window)
 xdotool windowsize --sync "$main" 980 720
 shoot "$main" main-window
-
-# 2. The uniqueness check's answer over the same picture.
-keys ctrl+u
-wait_windows 2
-shoot "$main" uniqueness-check
 stop
 
-# 3. A puzzle halfway through its analysis: line solving has decided part of it.
+# 2. A puzzle halfway through its analysis: line solving has decided part of it.
 start "$work/kolobok.kmr"
 main=$(visible_window)
-xdotool windowsize --sync "$main" 980 860
+keys Page_Up
+xdotool windowsize --sync "$main" 900 1000
 shoot "$main" solving
 stop
 
-# 4. Where logic stalls: the check of a puzzle that needs probing, its solution declined, and
-#    the cells that line solving and probing leave open hatched.
+# 3. The uniqueness check of a puzzle that needs probing, then, with the offered solution
+#    declined, the cells that line solving and probing leave open.
 start "$work/shirt_and_tie.kmr"
 main=$(visible_window)
-xdotool windowsize --sync "$main" 760 760
+keys Page_Down
+xdotool windowsize --sync "$main" 640 640
 keys ctrl+u
 wait_windows 2
+shoot "$main" uniqueness-check
 keys Escape
 wait_windows 1
 keys alt+v w
 shoot "$main" stall-map
 stop
 
-# 5. A picture brought in through the import dialog.
+# 4. A picture brought in through the import dialog.
 convert -size 360x270 gradient:'#9fd3f0'-'#f4f1e6' \
     -fill '#2e7d32' -draw 'rectangle 0,200 360,270' \
     -fill '#c0392b' -draw 'circle 180,140 180,70' \
