@@ -26,10 +26,12 @@ done
 mkdir -p "$out"
 
 work=$(mktemp -d)
+# The processes started here that still run, oldest first; only these are ended.
 pids=()
+kelmora_pid=
 cleanup() {
-    # Only the processes started here, newest first.
     local i
+    [ -z "$kelmora_pid" ] || pids+=("$kelmora_pid")
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         kill "${pids[i]}" 2>/dev/null || true
         wait "${pids[i]}" 2>/dev/null || true
@@ -78,14 +80,12 @@ wait_for 20 test -e "$work/openbox-ready" || fail "openbox did not start"
 "$cli" solve --until-phase 1 --output "$work/kolobok.kmr" "$data/kolobok.kmr" >/dev/null || true
 cp "$data/shirt_and_tie_no_button.kmr" "$work/shirt_and_tie.kmr"
 
-kelmora_pid=
 # start FILE: starts the window on FILE and waits until one of its windows is shown.
 start() {
     # A copy left by the window before would be offered for recovery first.
     rm -rf "$XDG_DATA_HOME/Local AppWizard-Generated Applications"
     "$kelmora" "$1" >"$work/kelmora.log" 2>&1 &
     kelmora_pid=$!
-    pids+=("$kelmora_pid")
     wait_for 30 visible_window >/dev/null || fail "no window for $1: $(cat "$work/kelmora.log")"
 }
 
@@ -127,6 +127,7 @@ shoot() {
 stop() {
     kill "$kelmora_pid"
     wait "$kelmora_pid" 2>/dev/null || true
+    kelmora_pid=
 }
 
 # keys KEY...: sends keys to the program's newest window.
