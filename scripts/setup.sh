@@ -15,6 +15,7 @@ if [ "${1:-}" != app ]; then
         libgtest-dev libgmock-dev libbenchmark-dev
         xvfb xauth desktop-file-utils shared-mime-info libglib2.0-bin
         appstream dpkg-dev file poppler-utils
+        chromium chromium-driver python3-selenium
     )
 fi
 
