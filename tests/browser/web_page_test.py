@@ -168,11 +168,16 @@ def puzzle_table(data_dir):
         {"name": "100 x 100", "file": "large.non",
          "text": non_text(banded_picture(100), ["#1565C0", "#FFB300", "#2E7D32"], False),
          "picture": banded_picture(100), "env": {}},
-        {"name": "credited", "file": "house.xml",
-         "text": xml_text(HOUSE, HOUSE_COLORS, HOUSE_NAMES, HOUSE_CREDITS), "picture": HOUSE,
-         "env": {"LANGUAGE": "en", "LANG": "ja_JP.UTF-8"}, "credits": HOUSE_CREDITS,
-         "names": HOUSE_NAMES, "http": True, "language": True, "show": True},
+        credited_puzzle(),
     ]
+
+
+def credited_puzzle():
+    """Title, author, copyright and colour names, solved first (the file has clues alone)."""
+    return {"name": "credited", "file": "house.xml",
+            "text": xml_text(HOUSE, HOUSE_COLORS, HOUSE_NAMES, HOUSE_CREDITS), "picture": HOUSE,
+            "env": {"LANGUAGE": "en", "LANG": "ja_JP.UTF-8"}, "credits": HOUSE_CREDITS,
+            "names": HOUSE_NAMES, "http": True, "language": True, "show": True}
 
 
 # --- export ---------------------------------------------------------------------------------
@@ -209,8 +214,13 @@ def check_answer_hidden(html, picture):
 # --- the browser ----------------------------------------------------------------------------
 
 
-def start_browser(width, height):
+def start_browser(width, height, phone=False):
     options = webdriver.ChromeOptions()
+    if phone:
+        # A phone's screen at twice the pixels, as a phone shows it.
+        options.add_experimental_option(
+            "mobileEmulation", {"deviceMetrics": {"width": width, "height": height,
+                                                  "pixelRatio": 2.0, "touch": False}})
     options.binary_location = shutil.which("chromium")
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
                      "--disable-dev-shm-usage", "--no-first-run", "--hide-scrollbars",
@@ -535,14 +545,14 @@ def run_tests(cli, data_dir, work):
 
 def take_screenshots(cli, out_dir, work):
     """The credited puzzle half painted, with one mistake checked, on a phone and a desktop."""
-    puzzle = next(p for p in puzzle_table(pathlib.Path()) if p["name"] == "credited")
+    puzzle = credited_puzzle()
     source = work / puzzle["file"]
     source.write_text(puzzle["text"], encoding="utf-8")
     page_file = work / "house.html"
     export_page(cli, source, page_file, {"LANG": "en_US.UTF-8"})
     half = dict(puzzle, picture=HOUSE[:9] + ["." * len(HOUSE[0])] * (len(HOUSE) - 9))
-    for name, (width, height) in (("phone", (390, 844)), ("desktop", (1280, 800))):
-        driver = start_browser(width, height)
+    for name, (width, height) in (("phone", (390, 844)), ("desktop", (1280, 900))):
+        driver = start_browser(width, height, phone=name == "phone")
         try:
             page = Page(driver, half)
             page.open(page_file.as_uri())

@@ -420,7 +420,7 @@
   function drawCell(i) {
     const node = cellEls[i];
     const value = cells[i];
-    node.style.background = value >= 0 ? data.colors[value] : "";
+    node.style.backgroundColor = value >= 0 ? data.colors[value] : "";
     node.classList.toggle("dot", value === BLANK);
     node.classList.toggle("pale", value >= 0 && data.pale[value] === 1);
     node.classList.toggle("wrong", wrong.has(i));
