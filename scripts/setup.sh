@@ -16,6 +16,7 @@ if [ "${1:-}" != app ]; then
         xvfb xauth desktop-file-utils shared-mime-info libglib2.0-bin
         appstream dpkg-dev file poppler-utils
         openbox xdotool imagemagick
+        chromium chromium-driver python3-selenium
     )
 fi
 

@@ -866,6 +866,18 @@ Are you really sure?</translation>
         <source>時間内に解が見つからなかったので、解答用紙を作れません</source>
         <translation>the solution was not found in time, so there is no answer sheet</translation>
     </message>
+    <message>
+        <source>解が複数あるので、Web ページを作れません</source>
+        <translation>the puzzle has more than one solution, so there is no web page</translation>
+    </message>
+    <message>
+        <source>解がないので、Web ページを作れません</source>
+        <translation>the puzzle has no solution, so there is no web page</translation>
+    </message>
+    <message>
+        <source>時間内に解が見つからなかったので、Web ページを作れません</source>
+        <translation>the solution was not found in time, so there is no web page</translation>
+    </message>
 </context>
 <context>
     <name>FilePrompts</name>
@@ -1081,6 +1093,10 @@ Are you really sure?</translation>
     <message>
         <source>PDF 解答ページ付き (*.pdf)</source>
         <translation>PDF with an answer page (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Web ページ (*.html)</source>
+        <translation>Web page (*.html)</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include "cli/command_input.h"
 #include "cli/commands.h"
+#include "cli/desktop_language.h"
 #include "cli/imaging_helper.h"
 #include "exchange/exchange_error.h"
 
@@ -93,6 +94,7 @@ bool ParseOptions(int argc, char **argv, ConvertOptions &options)
 int RunConvertCommand(int argc, char **argv)
 {
     ConvertOptions options;
+    options.write.pageLanguage = DesktopLanguage();
     if (!ParseOptions(argc, argv, options))
         return UsageError(CONVERT_SYNOPSIS);
     ExchangePuzzle puzzle;

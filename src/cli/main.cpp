@@ -35,8 +35,9 @@ constexpr Subcommand kSubcommands[] = {
         "convert [--from FORMAT] [--to FORMAT] [--index N] [--block N] [--width N] [--height N] "
         "[--colours N] [--background B] [--snap] [--max-colours N] [--picture] [--solution] IN OUT",
         "write the puzzle in IN to OUT; formats: kmr xml pbn non g png gif bmp jpg (in), svg pdf "
-        "(out); a picture's size, colours and blank background follow --width, --height, "
-        "--colours and --background auto|transparent|corner|#RRGGBB|threshold:L",
+        "html (out); a web page opens in the desktop's language; a picture's size, colours and "
+        "blank background follow --width, --height, --colours and --background "
+        "auto|transparent|corner|#RRGGBB|threshold:L",
         RunConvertCommand },
 };
 

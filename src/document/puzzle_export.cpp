@@ -10,6 +10,7 @@
 #include "exchange/puzzle_exchange.h"
 #include "imaging/imaging_entry.h"
 #include "ui/exchange_message_text.h"
+#include "ui/ui_language.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ constexpr ExportTarget kTargets[] = {
     { FileFormat::Svg, false, true },
     { FileFormat::Png, false, true },
     { FileFormat::Pdf, false, true },
+    { FileFormat::Html },
 };
 
 QString FilterOf(const ExportTarget &target)
@@ -40,6 +42,8 @@ QString FilterOf(const ExportTarget &target)
             return QCoreApplication::translate("PuzzleExport", "PDF 解答ページ付き (*.pdf)");
         }
     }
+    if (target.format == FileFormat::Html)
+        return QCoreApplication::translate("PuzzleExport", "Web ページ (*.html)");
     for (const std::string &filter : ExportFilters()) {
         if (FormatFromFilter(filter) == target.format)
             return QString::fromStdString(filter);
@@ -97,6 +101,10 @@ bool ExportPuzzleFile(CKelmoraDoc &doc, const QString &path, std::optional<Expor
             = ResolveFormat(local, target ? std::optional(target->format) : std::nullopt);
         options.image.picture = target && target->picture;
         options.image.solution = target && target->answer;
+        // A web page speaks the window's language.
+        options.pageLanguage = InstalledUiLanguage() == UiLanguage::English
+            ? PageLanguage::English
+            : PageLanguage::Japanese;
         ExchangePuzzle puzzle = PuzzleToHandOut(doc);
         // The answer sheets are written from the solved puzzle; given it, the writer has
         // nothing left to search.

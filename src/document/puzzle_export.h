@@ -21,8 +21,8 @@ struct ExportTarget
 };
 
 // The export dialog's filters, one per target: webpbn XML, .non, Olsak .g, SVG, PNG as
-// printed, PNG of the picture alone, PDF, then the answer sheets in SVG and PNG and the PDF
-// with its answer page.
+// printed, PNG of the picture alone, PDF, then the answer sheets in SVG and PNG, the PDF
+// with its answer page, and the web page that plays the puzzle.
 QStringList ExportFileFilters();
 // The target a filter of that list stands for.
 std::optional<ExportTarget> ExportTargetOfFilter(const QString &filter);

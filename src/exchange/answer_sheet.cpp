@@ -16,6 +16,27 @@ ExchangePuzzle WithSolution(const ExchangePuzzle &puzzle)
     return *WithSolution(puzzle, nullptr);
 }
 
+ExchangePuzzle WebPageAnswer(const ExchangePuzzle &puzzle)
+{
+    ExchangePuzzle open = puzzle;
+    for (std::int16_t &cell : open.puzzle.cells)
+        StoreCellCode(cell, CELL_UNDECIDED);
+    try {
+        return WithSolution(open);
+    } catch (const ExchangeError &e) {
+        switch (e.Message().id) {
+        case MessageId::AnswerSeveral:
+            throw ExchangeError({}, 0, 0, { MessageId::PageSeveral, {} });
+        case MessageId::AnswerNone:
+            throw ExchangeError({}, 0, 0, { MessageId::PageNone, {} });
+        case MessageId::AnswerTimedOut:
+            throw ExchangeError({}, 0, 0, { MessageId::PageTimedOut, {} });
+        default:
+            throw;
+        }
+    }
+}
+
 std::optional<ExchangePuzzle> WithSolution(
     const ExchangePuzzle &puzzle, const ManualResetEvent *stop)
 {

@@ -19,6 +19,11 @@ bool IsSheetFormat(FileFormat format);
 // more than one, or the search runs out of time.
 ExchangePuzzle WithSolution(const ExchangePuzzle &puzzle);
 
+// The one solution of the puzzle's clues, whatever its cells hold, for a web page: the check
+// runs on the clues alone, so that a finished picture whose clues allow another is refused
+// too. Throws ExchangeError as WithSolution does, with the web page's messages.
+ExchangePuzzle WebPageAnswer(const ExchangePuzzle &puzzle);
+
 // The same search, which `stop` (polled as the search goes; null never fires) ends early: then
 // nothing is returned. Runs on any thread.
 std::optional<ExchangePuzzle> WithSolution(

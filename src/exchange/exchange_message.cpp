@@ -93,6 +93,9 @@ constexpr const char *ENGLISH[] = {
     "the puzzle has more than one solution, so no answer sheet", // AnswerSeveral
     "the puzzle has no solution, so no answer sheet", // AnswerNone
     "the solution was not found in time, so no answer sheet", // AnswerTimedOut
+    "the puzzle has more than one solution, so no web page", // PageSeveral
+    "the puzzle has no solution, so no web page", // PageNone
+    "the solution was not found in time, so no web page", // PageTimedOut
 };
 static_assert(std::size(ENGLISH) == static_cast<std::size_t>(MessageId::Count));
 

@@ -92,6 +92,9 @@ enum class MessageId {
     AnswerSeveral,
     AnswerNone,
     AnswerTimedOut,
+    PageSeveral,
+    PageNone,
+    PageTimedOut,
     Count, // not a message: the number of ids
 };
 

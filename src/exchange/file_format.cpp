@@ -25,6 +25,7 @@ constexpr FormatInfo kFormats[] = {
     { FileFormat::Jpeg, "JPEG", "jpg jpeg", true, false, true },
     { FileFormat::Svg, "SVG", "svg", false, true, false },
     { FileFormat::Pdf, "PDF", "pdf", false, true, true },
+    { FileFormat::Html, "web page", "html htm", false, true, false },
 };
 
 const FormatInfo &InfoOf(FileFormat format)

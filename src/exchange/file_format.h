@@ -17,6 +17,7 @@ enum class FileFormat {
     Jpeg, // read only: its colours blur, so it never carries a puzzle out
     Svg,
     Pdf,
+    Html, // write only: a page that plays the puzzle in a browser
 };
 
 // The format a file name's extension stands for (case-insensitive), if any.

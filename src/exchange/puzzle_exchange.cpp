@@ -167,6 +167,8 @@ void ExportPuzzle(const std::string &path, const ExchangePuzzle &puzzle,
             options.image.picture ? SvgKind::Picture
                 : answer          ? SvgKind::AnswerSheet
                                   : SvgKind::Sheet);
+    } else if (format == FileFormat::Html) {
+        text = WriteWebPage(WebPageAnswer(puzzle).puzzle, options.pageLanguage);
     } else if (NeedsImaging(format)) {
         ExchangeMessage error;
         if (!Imaging(imaging).writeImage(format, source, options.image, bytes, error))

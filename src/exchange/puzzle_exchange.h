@@ -11,6 +11,7 @@
 #include "exchange/exchange_puzzle.h"
 #include "exchange/file_format.h"
 #include "exchange/imaging_api.h"
+#include "exchange/web_page_writer.h"
 #include "exchange/webpbn_xml.h"
 
 struct PuzzleReadOptions
@@ -24,6 +25,7 @@ struct PuzzleWriteOptions
 {
     std::optional<FileFormat> format;
     ImageWriteOptions image;
+    PageLanguage pageLanguage = PageLanguage::Japanese; // the language a web page opens in
 };
 
 // Files larger than this are refused before they are read.
@@ -46,8 +48,8 @@ ExchangePuzzle ImportPuzzle(
 // holds one puzzle, listed without a title. Throws ExchangeError.
 std::vector<XmlPuzzleEntry> ListPuzzles(const std::string &path, std::optional<FileFormat> format);
 
-// Writes the puzzle to `path` in one step: a failed write leaves any old file whole. Throws
-// ExchangeError.
+// Writes the puzzle to `path` in one step: a failed write leaves any old file whole. A web page
+// is written only for a puzzle whose clues have exactly one solution. Throws ExchangeError.
 void ExportPuzzle(const std::string &path, const ExchangePuzzle &puzzle,
     const PuzzleWriteOptions &options, ImagingProvider imaging);
 

@@ -115,6 +115,9 @@ constexpr const char *JAPANESE[] = {
     QT_TRANSLATE_NOOP("ExchangeMessage", "解が複数あるので、解答用紙を作れません"), // AnswerSeveral
     QT_TRANSLATE_NOOP("ExchangeMessage", "解がないので、解答用紙を作れません"), // AnswerNone
     QT_TRANSLATE_NOOP("ExchangeMessage", "時間内に解が見つからなかったので、解答用紙を作れません"), // AnswerTimedOut
+    QT_TRANSLATE_NOOP("ExchangeMessage", "解が複数あるので、Web ページを作れません"), // PageSeveral
+    QT_TRANSLATE_NOOP("ExchangeMessage", "解がないので、Web ページを作れません"), // PageNone
+    QT_TRANSLATE_NOOP("ExchangeMessage", "時間内に解が見つからなかったので、Web ページを作れません"), // PageTimedOut
 };
 static_assert(std::size(JAPANESE) == static_cast<std::size_t>(MessageId::Count));
 

@@ -267,3 +267,33 @@ TEST_F(CliConvert, BadFilesAndMisuse)
 }
 
 } // namespace
+
+namespace {
+
+// A web page opens in the desktop's language, and a puzzle without one solution gets none.
+TEST_F(CliConvert, WebPageInTheDesktopsLanguageForUniquePuzzlesOnly)
+{
+    struct Case
+    {
+        const char *environment;
+        const char *lang;
+    };
+    for (const Case &c : { Case { "LANG=en_US.UTF-8", "en" }, Case { "LANG=C.UTF-8", "ja" },
+             Case { "LANGUAGE=ja:en LC_ALL=en_GB.UTF-8", "ja" } }) {
+        SCOPED_TRACE(c.environment);
+        const std::string environment
+            = std::string("env -u LANG -u LANGUAGE -u LC_ALL -u LC_MESSAGES ") + c.environment;
+        const CliResult r
+            = RunCli({ "convert", Data("webpbn-1.non"), Path("dancer.html") }, environment);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::string page = FileText(Path("dancer.html"));
+        EXPECT_NE(page.find(std::string("<html lang=\"") + c.lang + "\">"), std::string::npos);
+        EXPECT_NE(page.find("<title>Dancer</title>"), std::string::npos);
+    }
+    const CliResult refused = RunCli({ "convert", Data("viceres.g"), Path("v.html") });
+    EXPECT_EQ(refused.exitCode, 3);
+    EXPECT_EQ(refused.err, "the puzzle has more than one solution, so no web page\n");
+    EXPECT_FALSE(fs::exists(Path("v.html")));
+}
+
+} // namespace

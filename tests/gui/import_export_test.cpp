@@ -21,6 +21,7 @@
 #include "shell_fixtures.h"
 #include "ui/app_settings.h"
 #include "ui/command_ids.h"
+#include "ui/ui_language.h"
 
 Q_DECLARE_METATYPE(Puzzle)
 
@@ -407,7 +408,8 @@ private slots:
         QCOMPARE(prompts.requests[0].filters,
             (QStringList { "webpbn XML (*.xml *.pbn)", ".non (*.non)", "Olsak .g (*.g)",
                 "SVG (*.svg)", "PNG (*.png)", "PNG 絵だけ (*.png)", "PDF (*.pdf)",
-                "SVG 解答 (*.svg)", "PNG 解答 (*.png)", "PDF 解答ページ付き (*.pdf)" }));
+                "SVG 解答 (*.svg)", "PNG 解答 (*.png)", "PDF 解答ページ付き (*.pdf)",
+                "Web ページ (*.html)" }));
         QVERIFY(!doc.IsModified());
         QCOMPARE(doc.GetPathName(), saved);
         QVERIFY(prompts.texts.isEmpty());
@@ -523,6 +525,48 @@ private slots:
             prompts.texts[0].endsWith(QStringLiteral("解が複数あるので、解答用紙を作れません")),
             qPrintable(prompts.texts[0]));
         QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // The web page filter writes a page in the window's language, and only for a puzzle with
+    // one solution.
+    void webPageExport_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("unique");
+        QTest::addColumn<QString>("expected"); // in the page, or the end of the message
+        QTest::newRow("Japanese") << false << true << "<html lang=\"ja\">";
+        QTest::newRow("English") << true << true << "<html lang=\"en\">";
+        QTest::newRow("two solutions")
+            << false << false << "解が複数あるので、Web ページを作れません";
+    }
+    void webPageExport()
+    {
+        QFETCH(bool, english);
+        QFETCH(bool, unique);
+        QFETCH(QString, expected);
+        PromptRecorder prompts;
+        CKelmoraDoc doc(prompts);
+        QVERIFY(doc.OpenNewDocument());
+        Puzzle two;
+        MakeEmptyPuzzle(two, 2, 2);
+        two.colors = { kRed };
+        two.lines = std::vector<ClueLine>(4, ClueLine { Clue { 1, 0 } });
+        doc.SetPuzzle(unique ? ExpectedClues() : two);
+        prompts.filterPath = m_dir->filePath(QStringLiteral("page"));
+        prompts.filterIndex = 10;
+        QVERIFY(InstallUiLanguage(english ? UiLanguage::English : UiLanguage::Japanese));
+        const bool written = RunExportCommand(doc);
+        InstallUiLanguage(UiLanguage::Japanese);
+        const QString path = prompts.filterPath + ".html";
+        QCOMPARE(written, unique);
+        if (unique) {
+            QVERIFY(prompts.texts.isEmpty());
+            QVERIFY(ReadBytes(path).contains(expected.toUtf8()));
+        } else {
+            QCOMPARE(prompts.texts.size(), 1);
+            QVERIFY2(prompts.texts[0].endsWith(expected), qPrintable(prompts.texts[0]));
+            QVERIFY(!QFileInfo::exists(path));
+        }
     }
 
     void failedExportIsReported()
