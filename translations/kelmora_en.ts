@@ -226,10 +226,6 @@ Restore the changes?</translation>
         <translation>Colour %1 (%2) fills %3 cells by the column clues but %4 by the row clues.</translation>
     </message>
     <message>
-        <source>盤面はもうすべて決まっています。</source>
-        <translation>Every cell of the grid is decided already.</translation>
-    </message>
-    <message>
         <source>この盤面は数字に合っていません。</source>
         <translation>The grid does not match the clues.</translation>
     </message>
@@ -238,12 +234,12 @@ Restore the changes?</translation>
         <translation>The clues have exactly one solution.</translation>
     </message>
     <message>
-        <source>これが数字に合うただ一つの解です。</source>
-        <translation>It is the only solution of the clues.</translation>
+        <source>数字には合っていますが、ほかにも解があります。二つの解で違うマスに印を付けました。</source>
+        <translation>The picture matches its clues, but they have other solutions too. The cells where two solutions differ are marked.</translation>
     </message>
     <message>
-        <source>数字には合っていますが、ほかにも解があります。二つの解で違うマスに印を付けました。</source>
-        <translation>It matches the clues, but they have other solutions too. The cells where two solutions differ are marked.</translation>
+        <source>この絵の数字で解はこれ一つです</source>
+        <translation>This picture is the only solution of its clues.</translation>
     </message>
 </context>
 <context>
@@ -469,6 +465,14 @@ Delete it anyway, nyo?</translation>
     <message>
         <source>名前(&amp;N):</source>
         <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>16進(&amp;H):</source>
+        <translation>&amp;Hex:</translation>
+    </message>
+    <message>
+        <source>色を選ぶ(&amp;P)...</source>
+        <translation>&amp;Pick...</translation>
     </message>
 </context>
 <context>

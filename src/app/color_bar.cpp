@@ -39,10 +39,9 @@ void CSwatchButton::mouseDoubleClickEvent(QMouseEvent *event)
     QToolButton::mouseDoubleClickEvent(event);
 }
 
-CColorBar::CColorBar(CKelmoraDoc *pDoc, const CColorPalette *pPalette, QWidget *parent)
+CColorBar::CColorBar(CKelmoraDoc *pDoc, QWidget *parent)
     : QToolBar(BarTitle(), parent)
     , m_pDoc(pDoc)
-    , m_pPalette(pPalette)
     , m_pGroup(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("ColorBar"));
@@ -165,7 +164,7 @@ QIcon CColorBar::SwatchIcon(int code, ColorRef color) const
     const QRect square(0, 0, kSwatchSide - 1, kSwatchSide - 1);
     QColor fill = Qt::white;
     if (code >= 0)
-        fill = m_pPalette ? m_pPalette->Nearest(color) : ToQColor(color);
+        fill = ToQColor(color);
     painter.setPen(Qt::black);
     painter.setBrush(fill);
     painter.drawRect(square);

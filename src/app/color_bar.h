@@ -9,7 +9,6 @@
 
 #include "model/puzzle.h"
 
-class CColorPalette;
 class CKelmoraDoc;
 class CKelmoraView;
 class QButtonGroup;
@@ -34,8 +33,8 @@ class CColorBar : public QToolBar
     Q_OBJECT
 
 public:
-    // pPalette may be null: swatches then show the exact colours.
-    CColorBar(CKelmoraDoc *pDoc, const CColorPalette *pPalette, QWidget *parent = nullptr);
+    // Swatches show the puzzle's colours with their exact RGB.
+    explicit CColorBar(CKelmoraDoc *pDoc, QWidget *parent = nullptr);
 
     // The view whose current colour the bar shows and sets; null detaches.
     void SetView(CKelmoraView *pView);
@@ -57,7 +56,6 @@ private:
     void OnSwatchDoubleClicked(int code);
 
     CKelmoraDoc *m_pDoc;
-    const CColorPalette *m_pPalette;
     CKelmoraView *m_pView = nullptr;
     QButtonGroup *m_pGroup;
     std::vector<CSwatchButton *> m_swatches; // in the order of SwatchCodes

@@ -9,8 +9,8 @@
 #include "app/about_dlg.h"
 #include "app/main_frame.h"
 #include "app/recent_file_list.h"
-#include "document/autosave.h"
 #include "dialogs/picture_import_dlg.h"
+#include "document/autosave.h"
 #include "document/kelmora_doc.h"
 #include "document/puzzle_import.h"
 #include "ui/app_settings.h"
@@ -109,11 +109,15 @@ bool CKelmoraApp::InitInstance(const QStringList &arguments)
     if (files.isEmpty()) {
         m_pDocument->OpenNewDocument();
     } else if (IsImportPath(files.constFirst())) {
-        // A file of another format is imported into an empty puzzle; when it cannot be read,
-        // the message says so and the empty puzzle stays.
+        // A file of another format is imported into an empty puzzle. One that cannot be read
+        // ends the program after the message, as a ".kmr" file does; a cancelled picture
+        // dialog leaves the empty puzzle.
         m_pDocument->SetFirstStart(false);
         m_pDocument->OpenNewDocument();
-        ImportPuzzleFile(*m_pDocument, files.constFirst());
+        if (ImportPuzzleFile(*m_pDocument, files.constFirst()) == ImportOutcome::Failed) {
+            m_pFrame.reset();
+            return false;
+        }
     } else if (!m_pDocument->OpenDocumentFile(files.constFirst())) {
         m_pFrame.reset();
         return false;
@@ -129,8 +133,8 @@ bool CKelmoraApp::OfferRecovery()
         const QString original = CAutosave::OriginalPath(orphan);
         const QString name
             = original.isEmpty() ? m_pDocument->GetTitle() : QDir::toNativeSeparators(original);
-        const QString when
-            = QLocale().toString(QFileInfo(orphan).lastModified(), QLocale::ShortFormat);
+        const QString when = UiLocale(InstalledUiLanguage())
+                                 .toString(QFileInfo(orphan).lastModified(), QLocale::ShortFormat);
         const int answer = m_prompts.MessageBox(m_pFrame.get(),
             tr("前回、%1 への変更が保存されないまま終了しました（%2）。\n変更を復元しますか？")
                 .arg(name, when),

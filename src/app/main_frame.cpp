@@ -201,7 +201,7 @@ void CMainFrame::CreateToolBar()
     }
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
 
-    m_pColorBar = new CColorBar(m_pDocument, &m_palette, this);
+    m_pColorBar = new CColorBar(m_pDocument, this);
     addToolBar(Qt::TopToolBarArea, m_pColorBar);
 }
 

@@ -33,7 +33,8 @@ public:
     // Makes the view the central widget and lets it bind its commands.
     void SetView(CKelmoraView *pView);
 
-    const CColorPalette &Palette() const override { return m_palette; }
+    // The 125 colours of the colour editor's slider levels.
+    const CColorPalette &Palette() const { return m_palette; }
     CCommandTable &CommandTable() override { return m_commands; }
     CPrinterSettings &PrinterSettings() override { return m_printer; }
 

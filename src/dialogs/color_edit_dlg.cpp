@@ -1,24 +1,44 @@
-// The colour editor: three five-step sliders for red, green and blue and a swatch.
+// The colour editor: three five-step sliders, an exact "#RRGGBB" field with Qt's colour
+// dialog beside them, and a swatch.
 #include "dialogs/color_edit_dlg.h"
 
+#include <QColorDialog>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QShowEvent>
+#include <optional>
 
 #include "dialogs/dialog_layout.h"
 #include "dialogs/dialog_strings.h"
+#include "exchange/color_names.h"
 #include "ui/color_palette.h"
+
+namespace {
+
+// The colour of "#RRGGBB" (the '#' may be left out), or nothing while the six digits are not
+// all there.
+std::optional<ColorRef> FullHexColor(const QString &text)
+{
+    const QString digits = text.startsWith(QLatin1Char('#')) ? text.mid(1) : text;
+    if (digits.size() != 6)
+        return std::nullopt;
+    return ParseHexColor(digits.toStdString());
+}
+
+} // namespace
 
 CColorEditDlg::CColorEditDlg(QWidget *parent)
     : QDialog(parent)
     , m_sliderRed(Qt::Horizontal, this)
     , m_sliderGreen(Qt::Horizontal, this)
     , m_sliderBlue(Qt::Horizontal, this)
+    , m_editHex(this)
+    , m_btnPick(DialogText(STR_PICK_COLOR), this)
     , m_swatch(this)
 {
     setWindowTitle(DialogText(STR_COLOR_EDIT_CAPTION));
-    const CDialogLayout layout(this, 181, 94);
+    const CDialogLayout layout(this, 181, 108);
 
     auto *pGroup = new QGroupBox(DialogText(STR_RGB_GROUP), this);
     layout.Place(pGroup, 30, 5, 85, 80);
@@ -56,11 +76,27 @@ CColorEditDlg::CColorEditDlg(QWidget *parent)
         row.pSlider->setTickInterval(1);
         row.pSlider->setTickPosition(QSlider::TicksAbove);
         layout.Place(row.pSlider, 60, row.y, 50, 15);
-        // Any movement, even one that ends where it started, recomputes the colour.
-        connect(row.pSlider, &QSlider::valueChanged, this, &CColorEditDlg::OnHScroll);
-        connect(row.pSlider, &QSlider::sliderReleased, this, &CColorEditDlg::OnHScroll);
-        connect(row.pSlider, &QSlider::actionTriggered, this, &CColorEditDlg::OnHScroll);
+        // Any movement, even one that ends where it started, snaps the slider's channel.
+        QSlider *pSlider = row.pSlider;
+        const auto moved = [this, pSlider] { OnHScroll(pSlider); };
+        connect(pSlider, &QSlider::valueChanged, this, moved);
+        connect(pSlider, &QSlider::sliderReleased, this, moved);
+        connect(pSlider, &QSlider::actionTriggered, this, moved);
     }
+
+    auto *pHexLabel = new QLabel(DialogText(STR_HEX_LABEL), this);
+    layout.Place(pHexLabel, 30, 91, 28, 8);
+    pHexLabel->setBuddy(&m_editHex);
+    m_editHex.setObjectName(QStringLiteral("IDC_HEX"));
+    m_editHex.setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("#?[0-9A-Fa-f]{0,6}")), &m_editHex));
+    layout.Place(&m_editHex, 60, 89, 50, 13);
+    connect(&m_editHex, &QLineEdit::textEdited, this, [this] { OnHexEdited(false); });
+    connect(&m_editHex, &QLineEdit::editingFinished, this, [this] { OnHexEdited(true); });
+    m_btnPick.setObjectName(QStringLiteral("IDC_PICK_COLOR"));
+    m_btnPick.setAutoDefault(false);
+    layout.Place(&m_btnPick, 125, 89, 50, 14);
+    connect(&m_btnPick, &QPushButton::clicked, this, &CColorEditDlg::OnPickColor);
 
     auto *pOk = new QPushButton(DialogText(STR_OK), this);
     pOk->setObjectName(QStringLiteral("IDOK"));
@@ -83,7 +119,47 @@ void CColorEditDlg::showEvent(QShowEvent *event)
 void CColorEditDlg::OnInitDialog()
 {
     setWindowTitle(DialogText(m_bChange ? STR_COLOR_EDIT_CAPTION : IDS_ADD_COLOR_CAPTION));
-    // Placing the sliders is not a user movement: m_color keeps the caller's exact value.
+    SetExactColor(m_color);
+    m_sliderRed.setFocus(Qt::OtherFocusReason);
+}
+
+void CColorEditDlg::OnHScroll(const QSlider *pSlider)
+{
+    const int level = ChannelOfPos(pSlider->value());
+    const int red = pSlider == &m_sliderRed ? level : RedOf(m_color);
+    const int green = pSlider == &m_sliderGreen ? level : GreenOf(m_color);
+    const int blue = pSlider == &m_sliderBlue ? level : BlueOf(m_color);
+    m_color = MakeColorRef(red, green, blue);
+    UpdateSwatch();
+}
+
+void CColorEditDlg::OnHexEdited(bool bFinished)
+{
+    // While typing, a colour is taken once all six digits are there; leaving the field also
+    // takes the three-digit form and shows the colour in full again.
+    std::optional<ColorRef> color = FullHexColor(m_editHex.text());
+    if (!color && bFinished)
+        color = ParseHexColor(m_editHex.text().toStdString());
+    if (color)
+        SetExactColor(*color);
+    else if (bFinished)
+        UpdateSwatch();
+}
+
+void CColorEditDlg::OnPickColor()
+{
+    QColorDialog dialog(ToQColor(m_color), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QColor chosen = dialog.selectedColor();
+    if (chosen.isValid())
+        SetExactColor(MakeColorRef(chosen.red(), chosen.green(), chosen.blue()));
+}
+
+void CColorEditDlg::SetExactColor(ColorRef color)
+{
+    m_color = color;
+    // Placing the sliders is not a user movement: m_color keeps its exact value.
     const QSignalBlocker blockRed(&m_sliderRed);
     const QSignalBlocker blockGreen(&m_sliderGreen);
     const QSignalBlocker blockBlue(&m_sliderBlue);
@@ -91,23 +167,19 @@ void CColorEditDlg::OnInitDialog()
     m_sliderGreen.setValue(PosOfChannel(GreenOf(m_color)));
     m_sliderBlue.setValue(PosOfChannel(BlueOf(m_color)));
     UpdateSwatch();
-    m_sliderRed.setFocus(Qt::OtherFocusReason);
-}
-
-void CColorEditDlg::OnHScroll()
-{
-    m_color = MakeColorRef(ChannelOfPos(m_sliderRed.value()), ChannelOfPos(m_sliderGreen.value()),
-        ChannelOfPos(m_sliderBlue.value()));
-    UpdateSwatch();
 }
 
 QColor CColorEditDlg::SwatchColor() const
 {
-    return m_pPalette ? m_pPalette->Nearest(m_color) : ToQColor(m_color);
+    return ToQColor(m_color);
 }
 
 void CColorEditDlg::UpdateSwatch()
 {
+    // The field follows the colour, except while the user is typing a colour into it.
+    const std::optional<ColorRef> typed = FullHexColor(m_editHex.text());
+    if (!m_editHex.hasFocus() || !typed || *typed != m_color)
+        m_editHex.setText(QString::fromStdString(HexColor(m_color)));
     QPalette pal = m_swatch.palette();
     pal.setColor(QPalette::Window, SwatchColor());
     m_swatch.setPalette(pal);

@@ -145,5 +145,5 @@ QColor CColorListBox::SwatchColor(ColorRef color) const
 {
     if (color == COLORREF_UNDECIDED || color == COLORREF_BLANK)
         return Qt::white;
-    return m_pPalette ? m_pPalette->Nearest(color) : ToQColor(color);
+    return ToQColor(color);
 }

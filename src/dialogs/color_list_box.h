@@ -5,8 +5,6 @@
 
 #include "model/puzzle.h"
 
-class CColorPalette;
-
 // Item data that stands for a cell state rather than a colour. Both carry the flag byte 0x02,
 // which a registered colour never has, so a registered grey or white stays a colour.
 constexpr ColorRef COLORREF_UNDECIDED = 0x02808080;
@@ -20,9 +18,6 @@ class CColorListBox : public QListWidget
 
 public:
     explicit CColorListBox(QWidget *parent = nullptr);
-
-    // When set, registered colours are painted as the nearest entry of this palette.
-    const CColorPalette *m_pPalette = nullptr;
 
     int AddItem(ColorRef color); // returns the new item's index
     void DeleteItem(int index); // the list has no selection afterwards

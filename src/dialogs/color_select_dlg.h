@@ -6,9 +6,9 @@
 
 #include "dialogs/color_list_box.h"
 
-// The caller fills m_colors (for the grid the two markers come first), may set the list box's
-// m_pPalette and m_nSel, and runs exec(). After QDialog::Accepted, m_nSel is the index of the
-// chosen entry of m_colors, or -1 if none is selected. A double-click does not close it.
+// The caller fills m_colors (for the grid the two markers come first), may set m_nSel, and
+// runs exec(). After QDialog::Accepted, m_nSel is the index of the chosen entry of m_colors,
+// or -1 if none is selected. A double-click does not close it.
 class CColorSelectDlg : public QDialog
 {
     Q_OBJECT

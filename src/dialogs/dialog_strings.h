@@ -72,6 +72,8 @@ inline constexpr char STR_SCALE_MAX[] = "255";
 inline constexpr char STR_RED_LABEL[] = QT_TRANSLATE_NOOP("Dialogs", "赤(&R):");
 inline constexpr char STR_GREEN_LABEL[] = QT_TRANSLATE_NOOP("Dialogs", "緑(&G):");
 inline constexpr char STR_BLUE_LABEL[] = QT_TRANSLATE_NOOP("Dialogs", "青(&B):");
+inline constexpr char STR_HEX_LABEL[] = QT_TRANSLATE_NOOP("Dialogs", "16進(&H):");
+inline constexpr char STR_PICK_COLOR[] = QT_TRANSLATE_NOOP("Dialogs", "色を選ぶ(&P)...");
 
 // Picture import.
 inline constexpr char STR_PICTURE_IMPORT_CAPTION[]

@@ -114,7 +114,6 @@ bool CUsedColorsDlg::IsRegistered(ColorRef color, int nExcept) const
 void CUsedColorsDlg::OnAddColor()
 {
     CColorEditDlg dlg(this);
-    dlg.m_pPalette = m_listColors.m_pPalette;
     dlg.m_bChange = false;
     dlg.m_color = 0;
     if (dlg.exec() == QDialog::Accepted) {
@@ -163,7 +162,6 @@ void CUsedColorsDlg::OnChangeColor()
     if (m_entries.empty() || sel < 0 || sel >= static_cast<int>(m_entries.size()))
         return;
     CColorEditDlg dlg(this);
-    dlg.m_pPalette = m_listColors.m_pPalette;
     dlg.m_bChange = true;
     dlg.m_color = m_entries[static_cast<std::size_t>(sel)].color;
     if (dlg.exec() != QDialog::Accepted)

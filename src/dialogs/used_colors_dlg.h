@@ -21,11 +21,11 @@ struct ColorEntry
     std::string name = {}; // shown on the colour bar and in printed legends
 };
 
-// The caller fills m_entries (marking the registered colours inUse), may set the list box's
-// m_pPalette, and runs exec(). The dialog changes nothing outside itself: after
-// QDialog::Accepted the caller replays m_ops in order. OK is disabled while a deletion has
-// emptied the list, so an empty list is confirmed only if the dialog was opened with one. Its
-// questions and warnings go through the given prompts.
+// The caller fills m_entries (marking the registered colours inUse) and runs exec(). The
+// dialog changes nothing outside itself: after QDialog::Accepted the caller replays m_ops in
+// order. OK is disabled while a deletion has emptied the list, so an empty list is confirmed
+// only if the dialog was opened with one. Its questions and warnings go through the given
+// prompts.
 class CUsedColorsDlg : public QDialog
 {
     Q_OBJECT

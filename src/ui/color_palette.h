@@ -1,5 +1,6 @@
 // The fixed 125-colour palette of the main frame, over the model's table (five levels per
-// channel).
+// channel): the levels of the colour editor's sliders. The screen draws every colour with its
+// exact RGB, so a colour read from a file or a picture shows as it is.
 #pragma once
 
 #include <QColor>
@@ -18,10 +19,9 @@ public:
     ColorRef Entry(int i) const { return PaletteEntry(i); }
     // Index of the entry closest to the colour (squared RGB distance, lowest index on ties).
     int NearestIndex(ColorRef color) const { return NearestPaletteIndex(color); }
-    // The colour as the screen shows it: the nearest palette entry.
-    QColor Nearest(ColorRef color) const;
 };
 
+// The colour as the screen shows it.
 inline QColor ToQColor(ColorRef c)
 {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));

@@ -41,7 +41,8 @@ void SetFileMode(QFileDialog &dialog, bool bSave, const QString &proposedName)
 
 } // namespace
 
-int CQtUserPrompts::MessageBox(QWidget *parent, const QString &text, MessageBoxKind kind)
+int CQtUserPrompts::MessageBox(
+    QWidget *parent, const QString &text, MessageBoxKind kind, MessageIcon icon)
 {
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::Ok;
@@ -60,7 +61,9 @@ int CQtUserPrompts::MessageBox(QWidget *parent, const QString &text, MessageBoxK
         buttons = QMessageBox::Ok | QMessageBox::Cancel;
         break;
     }
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Kelmora"), text, buttons, parent);
+    const QMessageBox::Icon shown
+        = icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Warning;
+    QMessageBox box(shown, QStringLiteral("Kelmora"), text, buttons, parent);
     box.setDefaultButton(defaultButton);
     if (kind == MessageBoxKind::YesNo)
         box.setEscapeButton(QMessageBox::No);

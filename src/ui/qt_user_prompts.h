@@ -16,7 +16,8 @@ public:
     {
     }
 
-    int MessageBox(QWidget *parent, const QString &text, MessageBoxKind kind) override;
+    int MessageBox(QWidget *parent, const QString &text, MessageBoxKind kind,
+        MessageIcon icon = MessageIcon::Warning) override;
     QString FileName(QWidget *parent, bool bSave, const QString &proposedName) override;
     FileChoice FilterFile(QWidget *parent, const FilterPromptRequest &request) override;
     int PuzzleChoice(QWidget *parent, const QStringList &items) override;

@@ -98,6 +98,16 @@ UiLanguage InstalledUiLanguage()
     return Installed().language;
 }
 
+QLocale UiLocale(UiLanguage language)
+{
+    const QLocale::Language wanted
+        = language == UiLanguage::English ? QLocale::English : QLocale::Japanese;
+    const QLocale system = QLocale::system();
+    if (system.language() == wanted)
+        return system;
+    return QLocale(wanted, wanted == QLocale::English ? QLocale::UnitedStates : QLocale::Japan);
+}
+
 LanguageChoice StoredLanguageChoice()
 {
     const QString key = OpenAppSettings()->value(kLanguageKey).toString();

@@ -2,6 +2,7 @@
 // the translators (the program's and Qt's own) that make the interface speak it.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,10 @@ UiLanguage ResolveLanguage(LanguageChoice choice);
 bool InstallUiLanguage(UiLanguage language);
 // The language installed last; Japanese before any installation.
 UiLanguage InstalledUiLanguage();
+// The locale dates and numbers are written in, so that they read in the window's language:
+// the desktop's own locale when it speaks that language (its country's order of day and
+// month), else the language's plain locale (Japan, the United States).
+QLocale UiLocale(UiLanguage language);
 
 // The choice kept in the settings ("Settings"/"Language": "system", "ja" or "en"); System when
 // it is not set or not known.

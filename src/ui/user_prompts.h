@@ -11,11 +11,15 @@ class QWidget;
 struct ImageReadOptions;
 
 enum class MessageBoxKind {
-    Ok, // one OK button, warning icon
-    YesNo, // Yes / No, warning icon
+    Ok, // one OK button
+    YesNo, // Yes / No
     YesNoCancel, // Yes / No / Cancel (the save prompt)
-    OkCancel, // OK / Cancel, warning icon (the colour deletion questions)
+    OkCancel, // OK / Cancel (the colour deletion questions)
 };
+
+// The icon of a message box: the warning icon for errors, refusals and questions, the
+// information icon for the result of something the user asked for.
+enum class MessageIcon { Warning, Information };
 
 // Button results, numbered like the classic dialog results so callers can compare them.
 constexpr int IDOK = 1;
@@ -48,7 +52,9 @@ public:
 
     // The message box (caption "Kelmora"): shows the text modally and returns the button
     // pressed (IDOK, IDCANCEL, IDYES or IDNO).
-    virtual int MessageBox(QWidget *parent, const QString &text, MessageBoxKind kind) = 0;
+    virtual int MessageBox(QWidget *parent, const QString &text, MessageBoxKind kind,
+        MessageIcon icon = MessageIcon::Warning)
+        = 0;
     // The open dialog (bSave false), for ".kmr" files and every other format the program
     // reads, or the save dialog for ".kmr" files, which proposes proposedName. Returns the chosen
     // path, or an empty string when the user cancels.

@@ -67,11 +67,6 @@ bool CKelmoraView::HasPuzzle() const
     return m_pDoc && !m_pDoc->GetPuzzle().IsEmpty();
 }
 
-const CColorPalette *CKelmoraView::ScreenPalette() const
-{
-    return m_pFrame ? &m_pFrame->Palette() : nullptr;
-}
-
 void CKelmoraView::ApplyEdit(const PuzzleChange &change, EditStep step)
 {
     ClearCheckMarks();
@@ -129,7 +124,7 @@ void CKelmoraView::PostAnalysisStart()
         Qt::QueuedConnection);
 }
 
-int CKelmoraView::ShowMessage(const QString &text, MessageBoxKind kind)
+int CKelmoraView::ShowMessage(const QString &text, MessageBoxKind kind, MessageIcon icon)
 {
-    return m_pDoc->Prompts().MessageBox(this, text, kind);
+    return m_pDoc->Prompts().MessageBox(this, text, kind, icon);
 }

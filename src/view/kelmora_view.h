@@ -17,12 +17,12 @@
 #include "model/puzzle.h"
 #include "platform/manual_reset_event.h"
 #include "solver/solver_protocol.h"
+#include "ui/user_prompts.h"
 #include "view/view_cells.h"
 #include "view/view_notify_target.h"
 
 class CCmdUI;
 class CCheckRunner;
-class CColorPalette;
 class CCommandTable;
 class CKelmoraDoc;
 class CNumberInputDlg;
@@ -32,7 +32,6 @@ struct CheckResult;
 struct ColorOp;
 struct PuzzleChange;
 enum class EditStep;
-enum class MessageBoxKind;
 class QPainter;
 class QPrinter;
 class QTimer;
@@ -232,16 +231,20 @@ private:
 
     const Puzzle *CurrentPuzzle() const;
     // A message box over the view, through the document's prompts; returns the button pressed.
-    int ShowMessage(const QString &text, MessageBoxKind kind);
-    const CColorPalette *ScreenPalette() const;
+    int ShowMessage(
+        const QString &text, MessageBoxKind kind, MessageIcon icon = MessageIcon::Warning);
     void UpdateScrollBars();
     // Viewport pixels of the highlight frame around view cells.
     QRegion FrameRegion(const CellRect &r) const;
     void Zoom(int step);
     void PostAnalysisStart();
     void OnCheckFinished(const CheckResult &result);
+    // What the check and the map of where logic stalls look at: the puzzle, or, for a grid
+    // decided to the last cell, its clues alone (checked against itself, every cell would be
+    // a given).
+    Puzzle CheckedPuzzle() const;
     // The verdict on a grid with no undecided cell, checked from its clues alone.
-    QString DecidedGridVerdict(const CheckResult &result);
+    void ShowDecidedGridVerdict(const CheckResult &result);
     void CheckEnded();
     void DrawCheckMarks(QPainter &painter) const;
 

@@ -226,16 +226,24 @@ void CSuggestionController::OnSuggestionFinished(const SuggestionResult &result)
         }
         break;
     }
-    ShowChanges(result);
-    view.ShowMessage(text, MessageBoxKind::Ok);
+    ShowList({ result.goal, result.reached, result.changes });
+    // What the search found is a result; a stopped search or a picture it cannot take is not.
+    const MessageIcon icon = result.outcome == SuggestOutcome::Finished ? MessageIcon::Information
+                                                                        : MessageIcon::Warning;
+    view.ShowMessage(text, MessageBoxKind::Ok, icon);
 }
 
-void CSuggestionController::ShowChanges(const SuggestionResult &result)
+void CSuggestionController::ShowList(const SuggestionList &list)
 {
-    m_changes = result.changes;
+    m_changes = list.changes;
+    m_goal = list.goal;
+    m_bReached = list.reached;
     m_pView->viewport()->update();
-    if (m_changes.empty())
+    if (m_changes.empty()) {
+        if (m_pDock)
+            m_pDock->SetChanges({}, {});
         return;
+    }
     if (!m_pDock) {
         auto *pMain = qobject_cast<QMainWindow *>(m_pView->window());
         auto *pDock = new CSuggestionDock(pMain);
@@ -251,9 +259,9 @@ void CSuggestionController::ShowChanges(const SuggestionResult &result)
     QStringList lines;
     for (const SuggestedChange &change : m_changes)
         lines.append(ChangeText(change));
-    const QString summary = GoalText(result.goal) + QLatin1Char('\n')
-        + (result.reached ? SuggestText(QT_TRANSLATE_NOOP("SuggestTexts", "目標に届きます。"))
-                          : SuggestText(QT_TRANSLATE_NOOP("SuggestTexts", "目標には届きません。")));
+    const QString summary = GoalText(m_goal) + QLatin1Char('\n')
+        + (m_bReached ? SuggestText(QT_TRANSLATE_NOOP("SuggestTexts", "目標に届きます。"))
+                      : SuggestText(QT_TRANSLATE_NOOP("SuggestTexts", "目標には届きません。")));
     m_pDock->SetChanges(summary, lines);
     if (m_pView->window()->isVisible())
         m_pDock->show();
@@ -263,24 +271,18 @@ bool CSuggestionController::ApplyChange(std::size_t index)
 {
     if (index >= m_changes.size())
         return false;
-    const SuggestedChange change = m_changes[index];
-    if (!ApplyChanges({ change }))
-        return false;
-    m_changes.erase(m_changes.begin() + static_cast<std::ptrdiff_t>(index));
-    if (m_pDock)
-        m_pDock->RemoveChange(static_cast<int>(index));
-    return true;
+    std::vector<SuggestedChange> remaining = m_changes;
+    remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(index));
+    return ApplyChanges({ m_changes[index] }, std::move(remaining));
 }
 
 bool CSuggestionController::ApplyAll()
 {
-    if (m_changes.empty() || !ApplyChanges(m_changes))
-        return false;
-    ClearChanges();
-    return true;
+    return !m_changes.empty() && ApplyChanges(m_changes, {});
 }
 
-bool CSuggestionController::ApplyChanges(const std::vector<SuggestedChange> &changes)
+bool CSuggestionController::ApplyChanges(
+    const std::vector<SuggestedChange> &changes, std::vector<SuggestedChange> remaining)
 {
     CKelmoraView &view = *m_pView;
     if (!view.CanEdit())
@@ -293,10 +295,20 @@ bool CSuggestionController::ApplyChanges(const std::vector<SuggestedChange> &cha
     }
     Puzzle changed = puzzle;
     ::ApplyChanges(changed, changes);
-    // The suggestions that are left stay; any other edit drops them.
-    m_bApplying = true;
-    view.ApplyEdit(ChangeBetween(puzzle, changed), EditStep::Suggestion);
-    m_bApplying = false;
+    // The step shows the suggestions that are left; undoing it shows the list as it is now.
+    // Any other edit drops them.
+    PuzzleChange change = ChangeBetween(puzzle, changed);
+    if (change.IsEmpty())
+        return false;
+    const QPointer<CSuggestionController> self(this);
+    auto *pStep
+        = new CSuggestionStep(*view.m_pDoc, std::move(change), { m_goal, m_bReached, m_changes },
+            { m_goal, m_bReached, std::move(remaining) }, [self](const SuggestionList &list) {
+                if (self)
+                    self->ShowList(list);
+            });
+    view.ClearCheckMarks();
+    view.m_pDoc->UndoStack().push(pStep);
     // The clue areas may have grown or shrunk, as after the reverse analysis.
     if (view.UpdateLayout()) {
         view.ClampSelection();
@@ -310,8 +322,8 @@ void CSuggestionController::OnContentsChanged()
 {
     m_bCheckCurrent = false;
     ClearStalls();
-    if (!m_bApplying)
-        ClearChanges();
+    // An applied suggestion's step shows its own list again right after.
+    ClearChanges();
 }
 
 void CSuggestionController::ClearChanges()
@@ -338,7 +350,7 @@ void CSuggestionController::ToggleStalls()
     }
     if (!m_bCheckCurrent || !m_pView->HasPuzzle() || m_pView->IsSolving() || m_pView->IsChecking())
         return;
-    m_bShowStalls = StartJob(m_pRunner->StartStallMap(m_pView->m_pDoc->GetPuzzle()));
+    m_bShowStalls = StartJob(m_pRunner->StartStallMap(m_pView->CheckedPuzzle()));
 }
 
 void CSuggestionController::OnStallMapFinished(const StallMap &map)

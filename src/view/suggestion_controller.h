@@ -1,7 +1,8 @@
 // Suggested cell changes and the map of where logic stalls, in the window: asks for the goal,
 // runs the search on a worker with its progress in the status bar, marks the suggested cells,
-// lists them in a dock, applies one or all as one undo step each, and shows the stall overlay
-// after a check until the next edit.
+// lists them in a dock, applies one or all as one undo step each (undo brings the list back,
+// redo takes the applied ones away again), and shows the stall overlay after a check until
+// the next edit.
 #pragma once
 
 #include <QObject>
@@ -11,6 +12,7 @@
 
 #include "solver/stall_map.h"
 #include "solver/suggestion_engine.h"
+#include "view/suggestion_step.h"
 
 class CKelmoraView;
 class CSuggestionDock;
@@ -60,8 +62,11 @@ private:
     void OnContentsChanged();
     bool StartJob(bool bStarted);
     void JobEnded();
-    void ShowChanges(const SuggestionResult &result);
-    bool ApplyChanges(const std::vector<SuggestedChange> &changes);
+    // Marks and lists the suggestions; an empty list leaves the dock empty.
+    void ShowList(const SuggestionList &list);
+    // Applies `changes` as one step; `remaining` is the list after it.
+    bool ApplyChanges(
+        const std::vector<SuggestedChange> &changes, std::vector<SuggestedChange> remaining);
     void ClearChanges();
     void ClearStalls();
     void DrawMarks(QPainter &painter) const;
@@ -73,8 +78,9 @@ private:
     QPointer<CSuggestionDock> m_pDock;
     std::unique_ptr<CSuggestionDock> m_pOwnDock; // when no main window takes it in
     std::vector<SuggestedChange> m_changes;
+    SuggestGoal m_goal = SuggestGoal::Unique; // what m_changes were sought for
+    bool m_bReached = false;
     std::vector<StallLevel> m_stalls; // empty while the overlay is off
     bool m_bShowStalls = false;
     bool m_bCheckCurrent = false;
-    bool m_bApplying = false;
 };

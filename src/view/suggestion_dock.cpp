@@ -57,12 +57,6 @@ void CSuggestionDock::SetChanges(const QString &summary, const QStringList &line
     UpdateButtons();
 }
 
-void CSuggestionDock::RemoveChange(int row)
-{
-    delete m_pList->takeItem(row);
-    UpdateButtons();
-}
-
 int CSuggestionDock::ChangeCount() const
 {
     return m_pList->count();

@@ -18,7 +18,6 @@ public:
 
     // The summary above the list and one line a change, in order.
     void SetChanges(const QString &summary, const QStringList &lines);
-    void RemoveChange(int row);
     int ChangeCount() const;
     // Whether the buttons may apply now (no analysis runs).
     void SetApplyEnabled(bool bEnabled);

@@ -61,18 +61,19 @@ QString TotalsText(const Puzzle &puzzle, const ColourTotals &totals)
         .arg(totals.rowCells);
 }
 
-// The puzzle with its clues and an empty grid.
-Puzzle CluesAlone(const Puzzle &puzzle)
-{
-    Puzzle clues = puzzle;
-    std::fill(clues.cells.begin(), clues.cells.end(), static_cast<std::int16_t>(CELL_UNDECIDED));
-    return clues;
-}
-
 // How often the status bar shows the counts while the check runs.
 constexpr int PROGRESS_INTERVAL_MS = 100;
 
 } // namespace
+
+Puzzle CKelmoraView::CheckedPuzzle() const
+{
+    Puzzle puzzle = m_pDoc->GetPuzzle();
+    if (!HasUndecidedCell(puzzle))
+        std::fill(
+            puzzle.cells.begin(), puzzle.cells.end(), static_cast<std::int16_t>(CELL_UNDECIDED));
+    return puzzle;
+}
 
 QString CKelmoraView::CheckProgressText() const
 {
@@ -106,11 +107,9 @@ void CKelmoraView::OnUniquenessCheck()
                 m_pFrame->UpdateStatusBar();
         });
     }
-    // A grid decided to the last cell would only be checked against itself: its clues are
-    // checked alone instead, to tell whether it is their one solution.
-    const Puzzle &puzzle = m_pDoc->GetPuzzle();
-    m_bCheckingDecidedGrid = !HasUndecidedCell(puzzle);
-    if (!m_pCheck->Start(m_bCheckingDecidedGrid ? CluesAlone(puzzle) : puzzle))
+    // A grid decided to the last cell is judged by its clues: whether it is their one solution.
+    m_bCheckingDecidedGrid = !HasUndecidedCell(m_pDoc->GetPuzzle());
+    if (!m_pCheck->Start(CheckedPuzzle()))
         return;
     m_pCheckTimer->start();
     if (m_pFrame)
@@ -157,7 +156,7 @@ void CKelmoraView::OnCheckFinished(const CheckResult &result)
         return;
     }
     if (m_bCheckingDecidedGrid) {
-        ShowMessage(DecidedGridVerdict(result), MessageBoxKind::Ok);
+        ShowDecidedGridVerdict(result);
         return;
     }
     QString text;
@@ -167,7 +166,7 @@ void CKelmoraView::OnCheckFinished(const CheckResult &result)
             + GradeText(result.grade) + QLatin1Char('\n') + CountsText(result)
             + QLatin1String("\n\n")
             + CheckText(QT_TRANSLATE_NOOP("CheckTexts", "この解を盤面に書き込みますか？"));
-        if (ShowMessage(text, MessageBoxKind::YesNo) == IDYES && CanEdit()
+        if (ShowMessage(text, MessageBoxKind::YesNo, MessageIcon::Information) == IDYES && CanEdit()
             && !result.solutions.empty()
             && result.solutions.front().size() == puzzle.cells.size()) {
             Puzzle solved = puzzle;
@@ -205,35 +204,37 @@ void CKelmoraView::OnCheckFinished(const CheckResult &result)
         return;
     }
     text += QLatin1Char('\n') + GradeText(result.grade) + QLatin1Char('\n') + CountsText(result);
-    ShowMessage(text, MessageBoxKind::Ok);
+    ShowMessage(text, MessageBoxKind::Ok, MessageIcon::Information);
 }
 
-QString CKelmoraView::DecidedGridVerdict(const CheckResult &result)
+void CKelmoraView::ShowDecidedGridVerdict(const CheckResult &result)
 {
     const Puzzle &puzzle = m_pDoc->GetPuzzle();
     Puzzle shown = puzzle;
     DeriveClues(shown);
-    const bool bFits = shown.lines == puzzle.lines;
-    QString text = CheckText(QT_TRANSLATE_NOOP("CheckTexts", "盤面はもうすべて決まっています。"))
-        + QLatin1Char('\n');
-    if (!bFits) {
-        text += CheckText(QT_TRANSLATE_NOOP("CheckTexts", "この盤面は数字に合っていません。"));
+    if (shown.lines != puzzle.lines) {
+        // A picture that breaks its own clues: a contradiction, whatever the clues allow.
+        QString text
+            = CheckText(QT_TRANSLATE_NOOP("CheckTexts", "この盤面は数字に合っていません。"));
         if (result.verdict == CheckVerdict::Unique)
             text += QLatin1Char('\n')
                 + CheckText(QT_TRANSLATE_NOOP("CheckTexts", "数字に合う解は一つだけあります。"));
-        return text + QLatin1Char('\n') + CountsText(result);
+        ShowMessage(text + QLatin1Char('\n') + CountsText(result), MessageBoxKind::Ok);
+        return;
     }
+    QString text;
     if (result.verdict == CheckVerdict::Unique) {
-        text += CheckText(QT_TRANSLATE_NOOP("CheckTexts", "これが数字に合うただ一つの解です。"));
+        text = CheckText(QT_TRANSLATE_NOOP("CheckTexts", "この絵の数字で解はこれ一つです"));
     } else {
-        // Where two solutions of the clues differ, the grid could have been otherwise.
+        // Where two solutions of the clues differ, the picture could have been otherwise.
         m_checkMarks = result.differing;
         viewport()->update();
-        text += CheckText(QT_TRANSLATE_NOOP("CheckTexts",
+        text = CheckText(QT_TRANSLATE_NOOP("CheckTexts",
             "数字には合っていますが、ほかにも解があります。二つの解で違うマスに印を付けました。"));
     }
-    return text + QLatin1Char('\n') + GradeText(result.grade) + QLatin1Char('\n')
-        + CountsText(result);
+    ShowMessage(
+        text + QLatin1Char('\n') + GradeText(result.grade) + QLatin1Char('\n') + CountsText(result),
+        MessageBoxKind::Ok, MessageIcon::Information);
 }
 
 void CKelmoraView::ClearCheckMarks()

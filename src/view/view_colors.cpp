@@ -11,8 +11,6 @@ void CKelmoraView::OnUsedColors()
     if (!CanEdit())
         return;
     CUsedColorsDlg dlg(m_pDoc->Prompts(), this);
-    if (m_pFrame)
-        dlg.m_listColors.m_pPalette = &m_pFrame->Palette();
     // Every registered colour may be in use somewhere, so deleting one asks once more.
     const Puzzle &puzzle = m_pDoc->GetPuzzle();
     for (std::size_t k = 0; k < puzzle.colors.size(); ++k)

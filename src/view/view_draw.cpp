@@ -200,7 +200,7 @@ void CKelmoraView::OnDraw(QPainter &painter, const DrawTarget &target) const
         (box.left() + box.width() + cell.cx - 1) / cell.cx,
         (box.top() + box.height() + cell.cy - 1) / cell.cy };
 
-    const ViewDrawTools tools(*puzzle, cell, ScreenPalette());
+    const ViewDrawTools tools(*puzzle, cell);
     painter.save();
     painter.setFont(tools.font);
     painter.setBackgroundMode(Qt::TransparentMode);

@@ -79,7 +79,7 @@ QFont CondensedNumberFont(const QFont &clueFont, int digits, int width)
 
 } // namespace
 
-ViewDrawTools::ViewDrawTools(const Puzzle &puzzle, Extent cell, const CColorPalette *palette)
+ViewDrawTools::ViewDrawTools(const Puzzle &puzzle, Extent cell)
     : darkPen(DARK_LINE, 1)
     , lightPen(LIGHT_LINE, 1)
     , edgePen(Qt::black, 0)
@@ -90,9 +90,9 @@ ViewDrawTools::ViewDrawTools(const Puzzle &puzzle, Extent cell, const CColorPale
     lightPen.setCapStyle(Qt::FlatCap);
     edgePen.setCapStyle(Qt::FlatCap);
     m_fills.reserve(puzzle.colors.size() + 1);
-    m_fills.push_back(LIGHT_LINE); // the undecided mark is never mapped
+    m_fills.push_back(LIGHT_LINE); // the undecided mark
     for (ColorRef c : puzzle.colors)
-        m_fills.push_back(palette ? palette->Nearest(c) : ToQColor(c));
+        m_fills.push_back(ToQColor(c));
 }
 
 const QColor *ViewDrawTools::ColorFill(int index) const

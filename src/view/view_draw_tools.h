@@ -9,8 +9,6 @@
 
 #include "model/puzzle.h"
 
-class CColorPalette;
-
 // Brightness of a clue colour: 2R + 4G + B. Numbers on colours of 896 and above are black.
 constexpr int ClueBrightness(ColorRef c)
 {
@@ -28,8 +26,8 @@ constexpr int UndecidedMarkSize(int cellSize)
 class ViewDrawTools
 {
 public:
-    // palette: the screen palette colours are mapped to, or null for plain colours.
-    ViewDrawTools(const Puzzle &puzzle, Extent cell, const CColorPalette *palette);
+    // Colours are drawn with their exact RGB.
+    ViewDrawTools(const Puzzle &puzzle, Extent cell);
 
     // The font of the clue numbers: as tall as a cell, half a cell wide per character.
     static QFont ClueFont(Extent cell);

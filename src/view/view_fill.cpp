@@ -52,8 +52,6 @@ void CKelmoraView::OnColorSet()
         return;
     const bool inGrid = m_nArea == AREA_GRID;
     CColorSelectDlg dlg(this);
-    if (m_pFrame)
-        dlg.m_listColors.m_pPalette = &m_pFrame->Palette();
     // In the grid the two cell states come first.
     if (inGrid) {
         dlg.m_colors.push_back(COLORREF_UNDECIDED);

@@ -1,16 +1,13 @@
 // What the window around a view offers it. A view made without one (as in tests) does without:
-// no palette on screen, no status panes, no commands and no printer of its own.
+// no status panes, no commands and no printer of its own.
 #pragma once
 
-class CColorPalette;
 class CCommandTable;
 class CPrinterSettings;
 
 class CViewFrame
 {
 public:
-    // The 125 colours the screen shows puzzle colours with.
-    virtual const CColorPalette &Palette() const = 0;
     virtual CCommandTable &CommandTable() = 0;
     virtual CPrinterSettings &PrinterSettings() = 0;
     // Gives the first status pane to the analysis progress text, or back to the prompts.

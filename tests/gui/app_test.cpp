@@ -145,42 +145,46 @@ private slots:
         QCOMPARE(StoredRecentFiles(), QStringList { QFileInfo(path).absoluteFilePath() });
     }
 
-    // A file of another format on the command line is imported: the window stays open even
-    // when it cannot be read.
+    // A file of another format on the command line is imported; one that cannot be read ends
+    // the program after the message, as an unreadable ".kmr" file does.
     void startWithOtherFormat_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("imported");
-        QTest::newRow(".non") << QByteArray("width 2\nheight 2\nrows\n1\n2\ncolumns\n2\n1\n")
+        QTest::newRow(".non") << "start.non"
+                              << QByteArray("width 2\nheight 2\nrows\n1\n2\ncolumns\n2\n1\n")
                               << true;
-        QTest::newRow("damaged .non") << QByteArray("width x\nheight 2\n") << false;
+        QTest::newRow("damaged .non") << "start.non" << QByteArray("width x\nheight 2\n") << false;
+        QTest::newRow("damaged picture")
+            << "start.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << false;
     }
     void startWithOtherFormat()
     {
+        QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(bool, imported);
-        const QString path = m_dir->filePath(QStringLiteral("start.non"));
+        const QString path = m_dir->filePath(name);
         QVERIFY(WriteBytes(path, bytes));
 
         PromptRecorder prompts;
         CKelmoraApp app(prompts);
-        QVERIFY(app.InitInstance({ path }));
-        QVERIFY(app.MainFrame());
-        QVERIFY(!app.Document()->IsFirstStart());
-        const Puzzle &puzzle = app.Document()->GetPuzzle();
-        if (imported) {
-            QVERIFY(prompts.texts.isEmpty());
-            QCOMPARE(puzzle.width, 2);
-            QCOMPARE(puzzle.height, 2);
-            QVERIFY(!NoClues(puzzle));
-            QCOMPARE(ShownTitle(app.MainFrame()), QStringLiteral("無題* - Kelmora"));
-        } else {
+        QCOMPARE(app.InitInstance({ path }), imported);
+        if (!imported) {
             QCOMPARE(prompts.texts.size(), 1);
             QVERIFY(prompts.texts.front().startsWith(
                 path + QStringLiteral(" をインポートできませんでした。")));
-            QVERIFY(NoClues(puzzle));
-            QCOMPARE(ShownTitle(app.MainFrame()), QStringLiteral("無題 - Kelmora"));
+            QVERIFY(!app.MainFrame());
+            return;
         }
+        QVERIFY(app.MainFrame());
+        QVERIFY(!app.Document()->IsFirstStart());
+        const Puzzle &puzzle = app.Document()->GetPuzzle();
+        QVERIFY(prompts.texts.isEmpty());
+        QCOMPARE(puzzle.width, 2);
+        QCOMPARE(puzzle.height, 2);
+        QVERIFY(!NoClues(puzzle));
+        QCOMPARE(ShownTitle(app.MainFrame()), QStringLiteral("無題* - Kelmora"));
         // Imported files are not ".kmr" files: the recent list keeps only those.
         QVERIFY(StoredRecentFiles().isEmpty());
     }

@@ -2,6 +2,7 @@
 // offered back after a session that was killed, removed when declined, and never shared by two
 // sessions. A killed session is a child process of this test, ended with SIGKILL.
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -148,6 +149,47 @@ private slots:
             QVERIFY(RecoveryFiles(QStringLiteral("*.path")).isEmpty());
         }
         QVERIFY(RecoveryFiles().isEmpty());
+    }
+
+    // The question gives the copy's time in the window's language, whatever the locale of
+    // the process (the tests run under C).
+    void recoveryDateFollowsTheLanguage_data()
+    {
+        QTest::addColumn<int>("language"); // LanguageChoice
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("foreign"); // the other language's form
+        QTest::newRow("Japanese") << int(LanguageChoice::Japanese) << "2026/03/04"
+                                  << "3/4/26";
+        QTest::newRow("English") << int(LanguageChoice::English) << "3/4/26"
+                                 << "2026/03/04";
+    }
+    void recoveryDateFollowsTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, date);
+        QFETCH(QString, foreign);
+        StoreLanguageChoice(static_cast<LanguageChoice>(language));
+        const QString folder = CAutosave::DefaultFolder();
+        QVERIFY(QDir().mkpath(folder));
+        const QString copy = folder + QStringLiteral("/1-dead.kmr");
+        QVERIFY(WriteBytes(copy, ReadBytes(m_path)));
+        QVERIFY(WriteBytes(folder + QStringLiteral("/1-dead.path"), QByteArray()));
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(
+            QDateTime(QDate(2026, 3, 4), QTime(5, 6)), QFileDevice::FileModificationTime));
+        file.close();
+        PromptRecorder prompts({ IDNO });
+        {
+            CKelmoraApp app(prompts);
+            QVERIFY(app.InitInstance({}));
+        }
+        InstallUiLanguage(UiLanguage::Japanese);
+        QCOMPARE(prompts.texts.size(), 1);
+        const QString &text = prompts.texts.front();
+        QVERIFY2(text.contains(date) && text.contains(QStringLiteral("5:06")), qPrintable(text));
+        QVERIFY2(!text.contains(foreign), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Mar")));
     }
 
     // Both timers write the copy on their own; a save or a close without saving removes it.

@@ -1,4 +1,5 @@
 // The colour list box, the colour selection dialog, the used colours dialog and the colour editor.
+#include <QColorDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include "dialogs/color_edit_dlg.h"
 #include "dialogs/color_select_dlg.h"
 #include "dialogs/used_colors_dlg.h"
+#include "exchange/color_names.h"
 #include "prompt_recorder.h"
 #include "ui/color_palette.h"
 
@@ -56,7 +58,6 @@ struct EditorSeen
     bool opened = false;
     QString caption;
     ColorRef color = 0xFFFFFFFF;
-    const CColorPalette *pPalette = nullptr;
 };
 
 void AnswerNextEditor(EditorAnswer answer, EditorSeen *pSeen)
@@ -68,7 +69,6 @@ void AnswerNextEditor(EditorAnswer answer, EditorSeen *pSeen)
         pSeen->opened = true;
         pSeen->caption = pEditor->windowTitle();
         pSeen->color = pEditor->m_color;
-        pSeen->pPalette = pEditor->m_pPalette;
         if (answer.red >= 0) {
             pEditor->m_sliderRed.setValue(answer.red);
             pEditor->m_sliderGreen.setValue(answer.green);
@@ -139,21 +139,17 @@ private slots:
     void swatchColour_data()
     {
         QTest::addColumn<ColorRef>("color");
-        QTest::addColumn<bool>("palette");
         QTest::addColumn<QColor>("swatch");
-        QTest::newRow("undecided") << COLORREF_UNDECIDED << true << QColor(Qt::white);
-        QTest::newRow("blank") << COLORREF_BLANK << false << QColor(Qt::white);
-        QTest::newRow("grey is a colour") << ColorRef(0x808080) << false << QColor(128, 128, 128);
-        QTest::newRow("exact without palette") << ColorRef(0x000050) << false << QColor(80, 0, 0);
-        QTest::newRow("nearest with palette") << ColorRef(0x000050) << true << QColor(64, 0, 0);
+        QTest::newRow("undecided") << COLORREF_UNDECIDED << QColor(Qt::white);
+        QTest::newRow("blank") << COLORREF_BLANK << QColor(Qt::white);
+        QTest::newRow("grey is a colour") << ColorRef(0x808080) << QColor(128, 128, 128);
+        QTest::newRow("off the levels, exact") << ColorRef(0x000050) << QColor(80, 0, 0);
+        QTest::newRow("a photo's brown") << ColorRef(0x8C99B6) << QColor(0xB6, 0x99, 0x8C);
     }
     void swatchColour()
     {
         QFETCH(ColorRef, color);
-        QFETCH(bool, palette);
-        const CColorPalette pal;
         CColorListBox list;
-        list.m_pPalette = palette ? &pal : nullptr;
         QTEST(list.SwatchColor(color), "swatch");
     }
 
@@ -348,21 +344,102 @@ private slots:
         QCOMPARE(dlg.m_color, ColorRef(0x000050));
 
         dlg.show();
+        QCOMPARE(dlg.m_editHex.text(), QStringLiteral("#500000"));
+        // A slider snaps its own channel only.
         dlg.m_sliderBlue.setValue(1);
+        QCOMPARE(dlg.m_color, ColorRef(0x400050));
         dlg.m_sliderBlue.setValue(0);
-        QCOMPARE(dlg.m_color, ColorRef(0x000040));
+        QCOMPARE(dlg.m_color, ColorRef(0x000050));
+        dlg.m_sliderRed.setValue(2);
+        QCOMPARE(dlg.m_color, ColorRef(0x000080));
+        QCOMPARE(dlg.m_editHex.text(), QStringLiteral("#800000"));
     }
 
-    void swatchUsesThePalette()
+    // The field takes a colour exactly once its six digits are typed, or its three when the
+    // field is left (OK leaves it too); the sliders follow to the nearest levels without
+    // snapping it.
+    void hexFieldSetsTheExactColour_data()
     {
-        const CColorPalette palette;
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("leave");
+        QTest::addColumn<ColorRef>("color");
+        QTest::addColumn<QString>("shown"); // the field afterwards
+        QTest::addColumn<ColorRef>("accepted"); // the colour OK hands back
+        QTest::newRow("six digits")
+            << "#A27C63" << false << ColorRef(0x637CA2) << "#A27C63" << ColorRef(0x637CA2);
+        QTest::newRow("no hash, lower case")
+            << "b6998c" << false << ColorRef(0x8C99B6) << "b6998c" << ColorRef(0x8C99B6);
+        QTest::newRow("no hash, left")
+            << "b6998c" << true << ColorRef(0x8C99B6) << "#B6998C" << ColorRef(0x8C99B6);
+        QTest::newRow("three digits wait")
+            << "#f80" << false << ColorRef(0x000050) << "#f80" << ColorRef(0x0088FF);
+        QTest::newRow("three digits, left")
+            << "#f80" << true << ColorRef(0x0088FF) << "#FF8800" << ColorRef(0x0088FF);
+        QTest::newRow("partial, left")
+            << "#12" << true << ColorRef(0x000050) << "#500000" << ColorRef(0x000050);
+        QTest::newRow("not hex is refused")
+            << "#GG0000" << false << ColorRef(0x000050) << "#0000" << ColorRef(0x000050);
+    }
+    void hexFieldSetsTheExactColour()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, leave);
+        QFETCH(ColorRef, color);
         CColorEditDlg dlg;
-        dlg.m_pPalette = &palette;
         dlg.m_color = 0x000050;
         dlg.show();
-        QCOMPARE(dlg.SwatchColor(), QColor(64, 0, 0));
+        dlg.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        dlg.m_editHex.setFocus();
+        QTRY_VERIFY(dlg.m_editHex.hasFocus());
+        dlg.m_editHex.clear();
+        QTest::keyClicks(&dlg.m_editHex, typed);
+        if (leave) {
+            dlg.m_sliderRed.setFocus();
+            QTRY_VERIFY(!dlg.m_editHex.hasFocus());
+        }
+        QTEST(dlg.m_editHex.text(), "shown");
+        QCOMPARE(dlg.m_color, color);
+        QCOMPARE(dlg.m_sliderRed.value(), CColorEditDlg::PosOfChannel(RedOf(color)));
+        QCOMPARE(dlg.m_sliderGreen.value(), CColorEditDlg::PosOfChannel(GreenOf(color)));
+        QCOMPARE(dlg.m_sliderBlue.value(), CColorEditDlg::PosOfChannel(BlueOf(color)));
         auto *pSwatch = Child<QFrame>(dlg, "IDC_SWATCH");
-        QCOMPARE(PixelAt(pSwatch, pSwatch->rect().center()), QColor(64, 0, 0));
+        QCOMPARE(PixelAt(pSwatch, pSwatch->rect().center()),
+            QColor(RedOf(color), GreenOf(color), BlueOf(color)));
+        dlg.accept();
+        QTEST(dlg.m_color, "accepted");
+    }
+
+    void colourDialogSetsTheExactColour_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<ColorRef>("color");
+        QTest::newRow("chosen") << true << ColorRef(0x49648A);
+        QTest::newRow("cancelled") << false << ColorRef(0x000050);
+    }
+    void colourDialogSetsTheExactColour()
+    {
+        QFETCH(bool, ok);
+        QFETCH(ColorRef, color);
+        CColorEditDlg dlg;
+        dlg.m_color = 0x000050;
+        dlg.show();
+        QColor offered;
+        QTimer::singleShot(0, [&offered, ok] {
+            auto *pPicker = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+            if (!pPicker)
+                return;
+            offered = pPicker->currentColor();
+            pPicker->setCurrentColor(QColor(0x8A, 0x64, 0x49));
+            if (ok)
+                pPicker->accept();
+            else
+                pPicker->reject();
+        });
+        dlg.m_btnPick.click();
+        QCOMPARE(offered, QColor(80, 0, 0));
+        QCOMPARE(dlg.m_color, color);
+        QCOMPARE(dlg.m_editHex.text(), QString::fromStdString(HexColor(color)));
     }
 
     // --- used colours ---------------------------------------------------------------------
@@ -435,10 +512,8 @@ private slots:
 
     void addOpensTheEditorOnBlack()
     {
-        const CColorPalette palette;
         PromptRecorder log;
         CUsedColorsDlg dlg(log);
-        dlg.m_listColors.m_pPalette = &palette;
         dlg.m_entries = Registered({ kRed });
         dlg.show();
         EditorSeen seen;
@@ -447,7 +522,6 @@ private slots:
         QVERIFY(seen.opened);
         QCOMPARE(seen.caption, U("色追加だいあろぐ"));
         QCOMPARE(seen.color, kBlack);
-        QCOMPARE(seen.pPalette, &palette);
         QVERIFY(log.texts.isEmpty());
         QCOMPARE(EntryColors(dlg), (std::vector<ColorRef> { kRed, kGreen }));
         QVERIFY(!dlg.m_entries[1].inUse);

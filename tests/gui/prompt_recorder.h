@@ -19,10 +19,12 @@ public:
     {
     }
 
-    int MessageBox(QWidget *, const QString &text, MessageBoxKind kind) override
+    int MessageBox(QWidget *, const QString &text, MessageBoxKind kind,
+        MessageIcon icon = MessageIcon::Warning) override
     {
         texts.append(text);
         kinds.append(kind);
+        icons.append(icon);
         if (whenShown)
             whenShown();
         return answers.isEmpty() ? IDOK : answers.takeFirst();
@@ -60,6 +62,7 @@ public:
     // --- message boxes: the texts and kinds shown, the answers still to give
     QStringList texts;
     QList<MessageBoxKind> kinds;
+    QList<MessageIcon> icons;
     QList<int> answers;
     std::function<void()> whenShown; // runs while each box is up
     // --- open and save dialogs: answered with fileAnswer (empty: cancelled)

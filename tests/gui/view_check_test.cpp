@@ -1,12 +1,15 @@
-// The uniqueness check in the window: the verdicts and their messages, applying a unique
-// solution only when asked, the marks of a puzzle with several solutions and the framed line
-// of a puzzle with none.
+// The uniqueness check in the window: the verdicts and their messages (results with the
+// information icon, contradictions with the warning icon), applying a unique solution only
+// when asked, the marks of a puzzle with several solutions and the framed line of a puzzle with
+// none.
 #include <QTest>
 #include <QUndoStack>
 #include <cstdlib>
 
 #include "shell_fixtures.h"
 #include "view_edit_fixture.h"
+
+Q_DECLARE_METATYPE(MessageIcon)
 
 namespace {
 
@@ -53,6 +56,7 @@ private slots:
         RunCheck(f);
         QVERIFY(prompts.texts.front().startsWith(QStringLiteral("解は一つだけです。")));
         QCOMPARE(prompts.kinds.front(), MessageBoxKind::YesNo);
+        QCOMPARE(prompts.icons.front(), MessageIcon::Information);
         const Puzzle &p = f.doc.GetPuzzle();
         if (answer == IDYES) {
             QCOMPARE(p.cells, (std::vector<std::int16_t> { 0, 0, CELL_BLANK, CELL_BLANK }));
@@ -78,6 +82,7 @@ private slots:
         PromptRecorder &prompts = f.prompts;
         RunCheck(f);
         QVERIFY(prompts.texts.front().startsWith(QStringLiteral("解が複数あります。")));
+        QCOMPARE(prompts.icons.front(), MessageIcon::Information);
         QCOMPARE(f.view.CheckMarks(),
             (std::vector<std::pair<int, int>> { { 0, 0 }, { 1, 0 }, { 0, 1 }, { 1, 1 } }));
         QCOMPARE(f.doc.GetPuzzle().cells, std::vector<std::int16_t>(4, CELL_UNDECIDED));
@@ -117,7 +122,7 @@ private slots:
     }
 
     // The verdicts that offer nothing to write in: no solution (without a grade, and with the
-    // colour whose totals differ), and a grid that is decided already, checked on its clues.
+    // colour whose totals differ), and a finished picture, judged by its clues alone.
     void verdictTexts_data()
     {
         QTest::addColumn<int>("width");
@@ -125,38 +130,34 @@ private slots:
         QTest::addColumn<QList<int>>("cells"); // empty: undecided
         QTest::addColumn<QString>("text"); // the lines before the counts
         QTest::addColumn<int>("marks");
+        QTest::addColumn<MessageIcon>("icon");
 
-        const QString decided = QStringLiteral("盤面はもうすべて決まっています。\n");
         QTest::newRow("none: a colour's totals differ")
             << 2 << QList<QList<int>> { { 1 }, { -1 }, { 1 }, { 1 } } << QList<int> {}
             << QStringLiteral("解がありません。\n1 番目の色（0, 0, 0）のマスの数が、"
                               "列の数字では 1、行の数字では 2 で合いません。")
-            << 0;
+            << 0 << MessageIcon::Warning;
         QTest::newRow("none: the second colour's totals differ")
             << 2 << QList<QList<int>> { { -2 }, { 1 }, { -1, 1 }, { -2 } } << QList<int> {}
             << QStringLiteral("解がありません。\n2 番目の色（255, 0, 0）のマスの数が、"
                               "列の数字では 2、行の数字では 3 で合いません。")
-            << 0;
+            << 0 << MessageIcon::Warning;
         QTest::newRow("decided: the one solution")
             << 2 << QList<QList<int>> { { 1 }, { 1 }, { 2 }, {} }
             << QList<int> { 0, 0, CELL_BLANK, CELL_BLANK }
-            << decided + QStringLiteral("これが数字に合うただ一つの解です。\n")
-                + QStringLiteral("列と行の解析だけで解けます。")
-            << 0;
+            << QStringLiteral("この絵の数字で解はこれ一つです\n列と行の解析だけで解けます。") << 0
+            << MessageIcon::Information;
         QTest::newRow("decided: one of several")
             << 2 << QList<QList<int>> { { 1 }, { 1 }, { 1 }, { 1 } }
             << QList<int> { 0, CELL_BLANK, CELL_BLANK, 0 }
-            << decided
-                + QStringLiteral("数字には合っていますが、ほかにも解があります。"
-                                 "二つの解で違うマスに印を付けました。\n仮定と後戻りが必要です。")
-            << 4;
+            << QStringLiteral("数字には合っていますが、ほかにも解があります。"
+                              "二つの解で違うマスに印を付けました。\n仮定と後戻りが必要です。")
+            << 4 << MessageIcon::Information;
         QTest::newRow("decided: against the clues")
             << 2 << QList<QList<int>> { { 1 }, { 1 }, { 2 }, {} }
             << QList<int> { CELL_BLANK, CELL_BLANK, CELL_BLANK, CELL_BLANK }
-            << decided
-                + QStringLiteral(
-                    "この盤面は数字に合っていません。\n数字に合う解は一つだけあります。")
-            << 0;
+            << QStringLiteral("この盤面は数字に合っていません。\n数字に合う解は一つだけあります。")
+            << 0 << MessageIcon::Warning;
     }
     void verdictTexts()
     {
@@ -184,6 +185,7 @@ private slots:
         QCOMPARE(shown.left(shown.lastIndexOf(QLatin1Char('\n'))), text);
         QVERIFY(shown.section(QLatin1Char('\n'), -1).startsWith(QStringLiteral("（列・行")));
         QCOMPARE(f.prompts.kinds.front(), MessageBoxKind::Ok);
+        QTEST(f.prompts.icons.front(), "icon");
         QCOMPARE(int(f.view.CheckMarks().size()), marks);
         QCOMPARE(f.doc.GetPuzzle(), p);
     }

@@ -4,9 +4,12 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/color_bar.h"
 #include "app/main_frame.h"
+#include "document/puzzle_import.h"
 #include "view/view_draw_tools.h"
 #include "view_fixture.h"
 
@@ -288,7 +291,7 @@ private slots:
         QFETCH(int, size);
         ViewFixture f(QSize(600, 400));
         const QImage img = RenderAtSize(f, BuildNumbersPuzzle(), size);
-        const ViewDrawTools tools(f.doc.GetPuzzle(), { size, size }, nullptr);
+        const ViewDrawTools tools(f.doc.GetPuzzle(), { size, size });
         int checked = 0;
         for (const auto &[cellX, cellY, number] : NumberSlots(f.doc.GetPuzzle())) {
             const QRect cell = CellPixels(cellX, cellY, size);
@@ -376,30 +379,69 @@ private slots:
         QCOMPARE(centre(1), WHITE); // blank
         QCOMPARE(centre(2), RED);
         QCOMPARE(img.pixel((L + 2) * 16 + 1, T * 16 + 1), RED); // the whole cell
-        // Without a frame there is no screen palette: the colour is drawn as it is.
-        QCOMPARE(centre(3), qRgb(100, 30, 200));
+        QCOMPARE(centre(3), qRgb(100, 30, 200)); // off the palette's levels, drawn as it is
         QCOMPARE(centre(4), WHITE); // a code that names no colour is left empty
     }
 
-    void screenColoursGoThroughTheFramePalette()
+    // A photo's browns: #A27C63 and #B6998C share the nearest palette entry (192, 128, 128),
+    // #8A6449 lies nearest to olive (128, 128, 64). In the window with its frame, cells, clue
+    // fills and colour bar swatches show each with its own RGB.
+    void importedColoursAreDrawnExactly()
     {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("browns.xml"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"(<?xml version="1.0"?>
+<puzzleset><puzzle type="grid" defaultcolor="a">
+<color name="white" char=".">FFFFFF</color>
+<color name="a" char="a">A27C63</color>
+<color name="b" char="b">B6998C</color>
+<color name="c" char="c">8A6449</color>
+<clues type="columns"><line><count color="a">1</count></line>
+<line><count color="b">1</count></line><line><count color="c">1</count></line></clues>
+<clues type="rows"><line><count color="a">1</count><count color="b">1</count>
+<count color="c">1</count></line></clues>
+</puzzle></puzzleset>
+)");
+        file.close();
         PromptRecorder prompts;
         CKelmoraDoc doc(prompts);
         doc.SetFirstStart(false);
-        doc.SetPuzzle(BuildDrawingPuzzle());
         CMainFrame frame(&doc);
         CKelmoraView view(&doc, &frame);
         view.setFrameShape(QFrame::NoFrame);
         view.resize(600, 400);
         view.show();
         view.OnInitialUpdate();
+        QCOMPARE(ImportPuzzleFile(doc, path), ImportOutcome::Imported);
+        const QRgb browns[]
+            = { qRgb(0xA2, 0x7C, 0x63), qRgb(0xB6, 0x99, 0x8C), qRgb(0x8A, 0x64, 0x49) };
+        std::vector<std::int16_t> cells;
+        for (const QRgb brown : browns) {
+            const ColorRef ref = MakeColorRef(qRed(brown), qGreen(brown), qBlue(brown));
+            const auto &colors = doc.GetPuzzle().colors;
+            const auto found = std::find(colors.begin(), colors.end(), ref);
+            QVERIFY(found != colors.end());
+            cells.push_back(static_cast<std::int16_t>(found - colors.begin()));
+        }
+        QVERIFY(doc.ApplyCells(cells, QStringLiteral("paint")));
+        view.SetHighlight({}, false);
         const QImage img = Render(view);
-        // (100, 30, 200) is shown as the nearest palette colour (128, 0, 192) in cells and
-        // clue fills; registered level colours stay as they are.
-        QCOMPARE(img.pixel((L + 3) * 16 + 8, T * 16 + 8), qRgb(128, 0, 192));
-        QCOMPARE(img.pixel((L + OFF_LEVEL) * 16 + 1, T * 16 - 2), qRgb(128, 0, 192));
-        QCOMPARE(img.pixel((L + 2) * 16 + 8, T * 16 + 8), RED);
-        QCOMPARE(img.pixel(L * 16 + 8, T * 16 + 8), LIGHT);
+        // Three row clues make the row clue area 3 cells wide; one clue a column, 1 high.
+        constexpr int rowClues = 3;
+        auto *pBar = frame.findChild<CColorBar *>();
+        QVERIFY(pBar);
+        for (int x = 0; x < 3; ++x) {
+            const QRgb brown = browns[x];
+            QCOMPARE(img.pixel((rowClues + x) * 16 + 8, 16 + 8), brown); // the cell
+            QCOMPARE(img.pixel((rowClues + x) * 16 + 2, 2), brown); // its column's clue
+            QCOMPARE(img.pixel(x * 16 + 2, 16 + 2), brown); // the row's clue
+            CSwatchButton *pSwatch = pBar->Swatch(cells[static_cast<std::size_t>(x)]);
+            QVERIFY(pSwatch);
+            const QImage icon = pSwatch->icon().pixmap(pBar->iconSize()).toImage();
+            QCOMPARE(icon.pixel(icon.rect().center()), brown);
+        }
     }
 
     void undecidedMarkSize_data()

@@ -1,9 +1,10 @@
 // Suggested changes in the window: the command marks the cells, applying a change is one undo
-// step that undo takes back whole, the refusals and their messages, the stop command, and the
-// overlay of where logic stalls after a check until the next edit.
+// step that undo takes back whole with its list, the refusals and their messages, the stop
+// command, and the overlay of where logic stalls after a check until the next edit.
 #include <QImage>
 #include <QTest>
 #include <QUndoStack>
+#include <map>
 
 #include "solver/derive_clues.h"
 #include "solver/random_picture.h"
@@ -111,6 +112,59 @@ private slots:
         f.doc.UndoStack().undo();
         QVERIFY(p == board);
         QVERIFY(!f.doc.IsModified());
+    }
+
+    // Undo brings the list back as it was before each applied step, redo takes the applied
+    // changes away again.
+    void undoAndRedoFollowTheList()
+    {
+        const Puzzle design = Picture({ "###########", "#.........#", "#.#....#..#", "#..#....#.#",
+            "#.........#", "###########" });
+        ViewFixture f;
+        f.doc.SetPuzzle(design);
+        f.Start();
+        RunSuggestion(f, 0);
+        CSuggestionController &s = *f.view.Suggestions();
+        const std::vector<SuggestedChange> found = s.Changes();
+        QVERIFY(found.size() >= 2);
+        QCOMPARE(f.prompts.icons.back(), MessageIcon::Information);
+        QVERIFY(s.ApplyChange(1));
+        std::vector<SuggestedChange> afterOne = found;
+        afterOne.erase(afterOne.begin() + 1);
+        QVERIFY(s.ApplyAll());
+        QVERIFY(s.Changes().empty());
+
+        QUndoStack &history = f.doc.UndoStack();
+        const std::vector<SuggestedChange> states[] = { found, afterOne, {} };
+        const auto expect = [&](int step) {
+            const std::vector<SuggestedChange> &list = states[step];
+            QCOMPARE(history.index(), step);
+            QCOMPARE(s.Changes().size(), list.size());
+            QVERIFY(std::equal(list.begin(), list.end(), s.Changes().begin(),
+                [](const SuggestedChange &a, const SuggestedChange &b) {
+                    return a.column == b.column && a.row == b.row && a.to == b.to;
+                }));
+            QCOMPARE(s.Dock()->ChangeCount(), static_cast<int>(list.size()));
+        };
+        for (int step : { 1, 0 }) {
+            history.undo();
+            expect(step);
+        }
+        for (int step : { 1, 2 }) {
+            history.redo();
+            expect(step);
+        }
+        // The list that came back applies as before.
+        history.undo();
+        QVERIFY(s.ApplyAll());
+        QVERIFY(f.doc.GetPuzzle().cells != design.cells);
+        QVERIFY(s.Changes().empty());
+        // Any other edit drops a list that undo brought back.
+        history.undo();
+        QVERIFY(!s.Changes().empty());
+        f.view.SetActiveArea(AREA_GRID);
+        QVERIFY(f.view.FillSelection(CELL_BLANK));
+        QVERIFY(s.Changes().empty());
     }
 
     void applyingAllIsOneStep()
@@ -222,6 +276,51 @@ private slots:
         QVERIFY(!s.IsShowingStalls());
         QVERIFY(s.Stalls().empty());
         QVERIFY(!s.CanShowStalls());
+    }
+
+    // On a finished picture the map comes from its clues alone, and the hatching lies over
+    // the painted cells with their colour still showing between its lines.
+    void stallOverlayOnAFinishedPicture()
+    {
+        ViewFixture f;
+        f.doc.SetPuzzle(Board());
+        f.Start();
+        f.view.SetHighlight({}, false);
+        CSuggestionController &s = *f.view.Suggestions();
+        f.view.OnUniquenessCheck();
+        QTRY_COMPARE(f.prompts.texts.size(), 1);
+        s.ToggleStalls();
+        QTRY_VERIFY(!f.view.IsChecking());
+        QVERIFY(s.IsShowingStalls());
+        QCOMPARE(std::count(s.Stalls().begin(), s.Stalls().end(), StallLevel::Guessing), 4);
+
+        const QImage shot = f.view.viewport()->grab().toImage();
+        const Extent clues = f.view.ClueAreaExtent();
+        // The pixels inside a cell's lines, by colour.
+        const auto inks = [&](int x, int y) {
+            const QRect cell = f.view
+                                   .CellsToPixels({ clues.cx + x, clues.cy + y, clues.cx + x + 1,
+                                       clues.cy + y + 1 })
+                                   .translated(-f.view.ScrollPosition())
+                                   .adjusted(1, 1, -1, -1);
+            std::map<QRgb, int> count;
+            for (int py = cell.top(); py <= cell.bottom(); ++py)
+                for (int px = cell.left(); px <= cell.right(); ++px)
+                    ++count[shot.pixel(px, py) | 0xFF000000];
+            return count;
+        };
+        const QRgb paint = qRgb(200, 40, 40);
+        const auto plain = inks(1, 0); // the frame: decided by the lines
+        QCOMPARE(plain.size(), std::size_t { 1 });
+        QCOMPARE(plain.begin()->first, paint);
+        for (const auto &[x, y] : { std::pair { 2, 2 }, { 3, 3 }, { 2, 3 } }) {
+            const auto hatched = inks(x, y);
+            QVERIFY2(hatched.count(qRgb(0, 0, 0)) && hatched.at(qRgb(0, 0, 0)) > 4,
+                qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            // What lies under the hatching still shows: the paint, or the blank's white.
+            const QRgb under = f.doc.GetPuzzle().Cell(x, y) == 0 ? paint : qRgb(255, 255, 255);
+            QVERIFY(hatched.count(under) && hatched.at(under) > 8);
+        }
     }
 };
 
