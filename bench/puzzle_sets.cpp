@@ -9,8 +9,9 @@
 // "$N" (from 1), the 25 column clues left to right, then the 25 row clues top to bottom, one a
 // line, numbers apart by tabs, an empty line for an empty clue.
 //
-// The colour families are the half-filled random pictures (RandomPicture) of 30 x 30 and
-// 50 x 50 with 2, 3 and 4 colours, five seeds each: "colours-SIZE-C-SEED.kmr".
+// The colour families are half-filled random pictures of 30 x 30 and 50 x 50 with 2, 3 and 4
+// colours, five seeds each: in strokes (RandomPicture), "colours-SIZE-C-SEED.kmr", and scattered
+// cell by cell, "scattered-SIZE-C-SEED.kmr".
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -68,23 +69,40 @@ int WriteTournament(int count, std::uint32_t seed)
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+// Every cell filled with even odds, in a colour drawn on its own: no strokes, so runs are short
+// and many, as in the tournament sets.
+std::vector<std::int16_t> ScatteredPicture(const RandomPictureShape &shape)
+{
+    std::mt19937 rng(shape.seed);
+    std::vector<std::int16_t> picture(
+        static_cast<std::size_t>(shape.width) * static_cast<std::size_t>(shape.height), CELL_BLANK);
+    for (std::int16_t &cell : picture) {
+        if (rng() % 100 < static_cast<std::uint32_t>(shape.fillPercent))
+            cell = static_cast<std::int16_t>(rng() % static_cast<std::uint32_t>(shape.colours));
+    }
+    return picture;
+}
+
 int WriteColourFamilies(const std::string &dir)
 {
-    for (const int size : { 30, 50 }) {
-        for (const int colours : { 2, 3, 4 }) {
-            for (std::uint32_t seed = 1; seed <= 5; ++seed) {
-                const RandomPictureShape shape { size, size, colours, 50,
-                    static_cast<std::uint32_t>(size * 1000 + colours * 100) + seed };
-                const std::vector<std::uint8_t> bytes
-                    = StorePuzzle(PuzzleOfPicture(shape, RandomPicture(shape)));
-                const std::string path = dir + "/colours-" + std::to_string(size) + "-"
-                    + std::to_string(colours) + "-" + std::to_string(seed) + ".kmr";
-                std::ofstream out(path, std::ios::binary);
-                out.write(reinterpret_cast<const char *>(bytes.data()),
-                    static_cast<std::streamsize>(bytes.size()));
-                if (!out) {
-                    std::fprintf(stderr, "cannot write %s\n", path.c_str());
-                    return 1;
+    for (const bool scattered : { false, true }) {
+        for (const int size : { 30, 50 }) {
+            for (const int colours : { 2, 3, 4 }) {
+                for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+                    const RandomPictureShape shape { size, size, colours, 50,
+                        static_cast<std::uint32_t>(size * 1000 + colours * 100) + seed };
+                    const std::vector<std::uint8_t> bytes = StorePuzzle(PuzzleOfPicture(
+                        shape, scattered ? ScatteredPicture(shape) : RandomPicture(shape)));
+                    const std::string path = dir + (scattered ? "/scattered-" : "/colours-")
+                        + std::to_string(size) + "-" + std::to_string(colours) + "-"
+                        + std::to_string(seed) + ".kmr";
+                    std::ofstream out(path, std::ios::binary);
+                    out.write(reinterpret_cast<const char *>(bytes.data()),
+                        static_cast<std::streamsize>(bytes.size()));
+                    if (!out) {
+                        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+                        return 1;
+                    }
                 }
             }
         }
