@@ -1,6 +1,7 @@
-// Uniqueness check timings: per shared puzzle, over random colour puzzles made from random
-// pictures, on the hardest puzzles of the collection (the SAT back end's work), and the line
-// engine alone on long lines with many clues.
+// Uniqueness check timings, with the time of each stage: per shared puzzle, over random colour
+// puzzles made from random pictures, the colour families of half-filled pictures, on the hardest
+// puzzles of the collection (the SAT back end's work), and the line engine alone on long lines with
+// many clues.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -35,6 +36,11 @@ void CheckWith(benchmark::State &state, const Puzzle &puzzle, CheckEngineChoice 
     state.counters["guesses"] = static_cast<double>(r.counts.guesses);
     state.counters["backtracks"] = static_cast<double>(r.counts.backtracks);
     state.counters["conflicts"] = static_cast<double>(r.counts.conflicts);
+    // Where the last run's time went, in milliseconds.
+    state.counters["lines_ms"] = r.stageSeconds.lines * 1000;
+    state.counters["probing_ms"] = r.stageSeconds.probing * 1000;
+    state.counters["search_ms"] = r.stageSeconds.search * 1000;
+    state.counters["sat_ms"] = r.stageSeconds.sat * 1000;
 }
 
 // The engine's own choice, as kelmora-cli check makes it.
@@ -165,6 +171,23 @@ const bool kRegistered = [] {
         RegisterPuzzleBenchmark("CheckHalfFilledSat/" + name, puzzle, CheckSat)
             ->Unit(benchmark::kMillisecond);
     }
+    // The colour families: half-filled pictures of 2 to 4 colours, 30 x 30 and 50 x 50, the
+    // same seeds as bench/check_sets.sh's (kelmora_puzzle_sets colours).
+    static std::vector<std::pair<std::string, Puzzle>> families;
+    for (const int size : { 30, 50 }) {
+        for (const int colours : { 2, 3, 4 }) {
+            for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+                const RandomPictureShape shape { size, size, colours, 50,
+                    static_cast<std::uint32_t>(size * 1000 + colours * 100) + seed };
+                families.emplace_back("CheckColourFamily/" + std::to_string(size) + "x"
+                        + std::to_string(size) + "/colours:" + std::to_string(colours)
+                        + "/seed:" + std::to_string(seed),
+                    PuzzleOfPicture(shape, RandomPicture(shape)));
+            }
+        }
+    }
+    for (const auto &[name, puzzle] : families)
+        RegisterPuzzleBenchmark(name, puzzle, Check)->Unit(benchmark::kMillisecond);
     // The hardest puzzles of the collection, once each: the search alone stops at the limit.
     static std::vector<std::pair<std::string, Puzzle>> hard;
     for (const char *name : { "knotty", "faase", "webpbn-06574", "webpbn-01611" }) {

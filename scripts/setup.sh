@@ -14,7 +14,7 @@ if [ "${1:-}" != app ]; then
         clang libclang-rt-14-dev
         libgtest-dev libgmock-dev libbenchmark-dev
         xvfb xauth desktop-file-utils shared-mime-info libglib2.0-bin
-        appstream dpkg-dev file poppler-utils
+        appstream dpkg-dev file poppler-utils time
         openbox xdotool imagemagick
         chromium chromium-driver python3-selenium
     )

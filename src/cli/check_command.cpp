@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,12 +17,14 @@
 namespace {
 
 constexpr const char *CHECK_SYNOPSIS
-    = "check [--timeout SECONDS] [--json] [--engine auto|search|sat] [--jobs N] FILE...";
+    = "check [--timeout SECONDS] [--memory-limit MB] [--json] [--engine auto|search|sat] "
+      "[--jobs N] FILE...";
 
 struct CheckArguments
 {
     std::vector<std::string> files;
     double timeout = 0;
+    std::uint64_t memoryLimitMB = CheckOptions {}.memoryLimitMB;
     bool json = false;
     CheckEngineChoice engine = CheckEngineChoice::Auto;
     int jobs = 0; // 0: one file alone, or as many threads as the machine has cores
@@ -60,6 +63,17 @@ bool ParseTimeout(const char *value, double &timeout)
     return end != value && *end == '\0' && std::isfinite(timeout) && timeout > 0;
 }
 
+// Whole megabytes, 1 to 2^20 (a tebibyte).
+bool ParseMemoryLimit(const char *value, std::uint64_t &megabytes)
+{
+    char *end = nullptr;
+    const long long count = std::strtoll(value, &end, 10);
+    if (end == value || *end != '\0' || count < 1 || count > (1LL << 20))
+        return false;
+    megabytes = static_cast<std::uint64_t>(count);
+    return true;
+}
+
 bool ParseArguments(int argc, char **argv, CheckArguments &args)
 {
     for (int i = 0; i < argc; ++i) {
@@ -80,6 +94,9 @@ bool ParseArguments(int argc, char **argv, CheckArguments &args)
         } else if (std::strcmp(arg, "--timeout") == 0 && hasValue) {
             if (!ParseTimeout(argv[++i], args.timeout))
                 return false;
+        } else if (std::strcmp(arg, "--memory-limit") == 0 && hasValue) {
+            if (!ParseMemoryLimit(argv[++i], args.memoryLimitMB))
+                return false;
         } else {
             return false;
         }
@@ -96,6 +113,7 @@ int RunCheckCommand(int argc, char **argv)
         return UsageError(CHECK_SYNOPSIS);
     CheckOptions options;
     options.timeLimitSeconds = args.timeout;
+    options.memoryLimitMB = args.memoryLimitMB;
     options.engine = args.engine;
     if (args.files.size() > 1 || args.jobs > 0) {
         const int jobs = args.jobs > 0

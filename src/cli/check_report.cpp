@@ -1,6 +1,7 @@
 #include "cli/check_report.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "cli/text_form.h"
 
@@ -40,16 +41,36 @@ std::string JsonString(const std::string &text)
     return out + '"';
 }
 
+std::string StageSecondsText(const CheckStageSeconds &stages, bool json)
+{
+    const std::pair<const char *, double> parts[] = {
+        { "lines", stages.lines },
+        { "probing", stages.probing },
+        { "search", stages.search },
+        { "sat", stages.sat },
+    };
+    std::string text;
+    for (const auto &[name, seconds] : parts) {
+        text += text.empty() ? "" : ", ";
+        text += json ? std::string("\"") + name + "\": " : std::string(name) + ' ';
+        text += FormatSeconds(seconds);
+    }
+    return text;
+}
+
 std::string FormatCheckText(const CheckResult &r, const Puzzle &puzzle)
 {
-    std::string text = std::string("verdict: ") + CheckVerdictName(r.verdict)
-        + (r.verdict == CheckVerdict::TimedOut ? " (time limit)" : "") + '\n';
+    const char *why = r.stopped == CheckStop::Time ? " (time limit)"
+        : r.stopped == CheckStop::Memory           ? " (memory limit)"
+                                                   : "";
+    std::string text = std::string("verdict: ") + CheckVerdictName(r.verdict) + why + '\n';
     text += std::string("grade: ") + CheckGradeName(r.grade) + '\n';
     text += "counts: lines " + std::to_string(r.counts.lines) + ", probes "
         + std::to_string(r.counts.probes) + ", guesses " + std::to_string(r.counts.guesses)
         + ", backtracks " + std::to_string(r.counts.backtracks) + ", conflicts "
         + std::to_string(r.counts.conflicts) + '\n';
     text += "seconds: " + FormatSeconds(r.seconds) + '\n';
+    text += "stage seconds: " + StageSecondsText(r.stageSeconds, false) + '\n';
     if (r.impossibleLine)
         text += "impossible line: " + LineName(*r.impossibleLine) + '\n';
     for (std::size_t k = 0; k < r.solutions.size(); ++k) {
@@ -98,5 +119,8 @@ std::string FormatCheckJson(const CheckResult &r, const Puzzle &puzzle, const st
     } else {
         json += "null";
     }
+    const char *stopped = CheckStopName(r.stopped);
+    json += std::string(", \"stopped\": ") + (stopped ? '"' + std::string(stopped) + '"' : "null");
+    json += ", \"stage_seconds\": {" + StageSecondsText(r.stageSeconds, true) + '}';
     return json + "}\n";
 }

@@ -4,6 +4,7 @@
 
 #include "platform/manual_reset_event.h"
 #include "solver/clue_screen.h"
+#include "solver/memory_watch.h"
 #include "solver/sat_backend.h"
 
 namespace {
@@ -32,6 +33,21 @@ const char *CheckVerdictName(CheckVerdict verdict)
         break;
     }
     return "stopped";
+}
+
+const char *CheckStopName(CheckStop stop)
+{
+    switch (stop) {
+    case CheckStop::Time:
+        return "time";
+    case CheckStop::Memory:
+        return "memory";
+    case CheckStop::Request:
+        return "request";
+    case CheckStop::None:
+        break;
+    }
+    return nullptr;
 }
 
 const char *CheckGradeName(CheckGrade grade)
@@ -65,12 +81,19 @@ CheckResult CheckEngine::Run(const Puzzle &puzzle, const CheckOptions &options)
                 std::chrono::duration<double>(options.timeLimitSeconds));
     }
     m_halted = false;
+    m_outOfMemory = false;
     m_counts = {};
+    m_stages = {};
     m_failedLine = -1;
 
     CheckResult result;
     auto finish = [&](CheckVerdict verdict, CheckGrade grade) {
         result.verdict = m_halted ? m_haltVerdict : verdict;
+        if (result.verdict == CheckVerdict::TimedOut)
+            result.stopped = CheckStop::Time;
+        else if (result.verdict == CheckVerdict::Stopped)
+            result.stopped = m_outOfMemory ? CheckStop::Memory : CheckStop::Request;
+        result.stageSeconds = m_stages;
         result.grade = grade;
         result.counts = m_counts;
         result.seconds
@@ -121,14 +144,24 @@ CheckResult CheckEngine::Run(const Puzzle &puzzle, const CheckOptions &options)
     for (int line = 0; line < LineCount(); ++line)
         Enqueue(line);
 
+    auto stageStart = std::chrono::steady_clock::now();
+    // Adds the time since the last stage ended to `stage`.
+    const auto endStage = [&](double &stage) {
+        const auto now = std::chrono::steady_clock::now();
+        stage += std::chrono::duration<double>(now - stageStart).count();
+        stageStart = now;
+    };
     State state = Propagate();
+    endStage(m_stages.lines);
     if (state == State::Contradiction && m_failedLine >= 0) {
         result.impossibleLine
             = ImpossibleLine { m_grid.IsColumn(m_failedLine), m_grid.LineIndex(m_failedLine) };
     }
     bool probed = false;
-    if (state == State::Open && options.deepest != CheckGrade::Lines)
+    if (state == State::Open && options.deepest != CheckGrade::Lines) {
         state = Settle(true, probed);
+        endStage(m_stages.probing);
+    }
     const CheckGrade settled = probed ? CheckGrade::Probing : CheckGrade::Lines;
     if (state == State::Open && options.deepest != CheckGrade::Guessing) {
         result.settled.resize(cells);
@@ -152,7 +185,15 @@ CheckResult CheckEngine::Run(const Puzzle &puzzle, const CheckOptions &options)
         break;
     }
 
-    if (m_options.engine == CheckEngineChoice::Sat || Search(result) == State::OverBudget)
+    bool toSat = m_options.engine == CheckEngineChoice::Sat;
+    if (!toSat) {
+        // The back end times itself, also when the search hands over from within.
+        const double satBefore = m_stages.sat;
+        toSat = Search(result) == State::OverBudget;
+        endStage(m_stages.search);
+        m_stages.search -= m_stages.sat - satBefore;
+    }
+    if (toSat)
         SettleWithSat(result);
     CheckVerdict verdict = CheckVerdict::None;
     if (result.solutions.size() == 1)
@@ -522,9 +563,13 @@ CheckEngine::State CheckEngine::Search(CheckResult &result)
 
 void CheckEngine::SettleWithSat(CheckResult &result)
 {
+    const auto started = std::chrono::steady_clock::now();
+    MemoryWatch memory(m_options.memoryLimitMB * (std::uint64_t { 1 } << 20));
     const SatLimits limits { m_options.stop, m_hasDeadline, m_deadline, m_options.satConflictLimit,
-        m_options.progress ? &m_options.progress->conflicts : nullptr };
+        m_options.progress ? &m_options.progress->conflicts : nullptr, &memory };
     SatAnswer answer = SolveWithSat(*m_puzzle, m_grid, result.solutions, limits);
+    m_stages.sat
+        += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     m_counts.conflicts += answer.conflicts;
     for (auto &solution : answer.solutions)
         result.solutions.push_back(std::move(solution));
@@ -532,6 +577,7 @@ void CheckEngine::SettleWithSat(CheckResult &result)
         m_halted = true;
         m_haltVerdict = answer.end == SatAnswer::End::TimedOut ? CheckVerdict::TimedOut
                                                                : CheckVerdict::Stopped;
+        m_outOfMemory = answer.end == SatAnswer::End::OutOfMemory;
     }
 }
 

@@ -89,6 +89,8 @@ private:
     bool m_hasDeadline = false;
     CheckVerdict m_haltVerdict = CheckVerdict::Stopped;
     bool m_halted = false;
+    bool m_outOfMemory = false; // the SAT back end ended at the memory limit
+    CheckStageSeconds m_stages;
     std::uint64_t m_searchLineLimit = 0; // the search gives up past this line count; 0: never
     int m_width = 0;
     int m_height = 0;

@@ -13,9 +13,13 @@ enum class CheckVerdict {
     Unique, // exactly one solution
     Multiple, // at least two; two of them are given
     None, // no solution
-    Stopped, // the stop event fired or the step limit was reached
+    Stopped, // the stop event fired, a step limit or the memory limit was reached
     TimedOut, // the time limit passed
 };
+
+// Why a check ended before its verdict: the time limit, the memory limit of the SAT back end,
+// or the caller (the stop event, the line or conflict limit, or `deepest`). None: it finished.
+enum class CheckStop { None, Time, Memory, Request };
 
 // What the check needed: line solving alone, probing, or guessing.
 enum class CheckGrade { Lines, Probing, Guessing };
@@ -60,6 +64,9 @@ struct CheckOptions
     CheckEngineChoice engine = CheckEngineChoice::Auto;
     // Conflicts each call of the SAT back end may analyse before the check stops; 0: none.
     std::uint64_t satConflictLimit = 0;
+    // Megabytes each call of the SAT back end may add to the process's resident size before
+    // the check stops (a large open grid makes a formula of gigabytes); 0: none.
+    std::uint64_t memoryLimitMB = 1024;
     // The deepest logic to use: Lines stops after line solving, Probing before the search.
     // When it leaves cells open the verdict is Stopped and `settled` holds what it decided.
     CheckGrade deepest = CheckGrade::Guessing;
@@ -83,12 +90,24 @@ struct ColourTotals
     friend bool operator==(const ColourTotals &, const ColourTotals &) = default;
 };
 
+// Wall-clock seconds each stage of a check took. Line solving and probing are those before
+// the first guess; the search's own line solving and probing count as search.
+struct CheckStageSeconds
+{
+    double lines = 0;
+    double probing = 0;
+    double search = 0;
+    double sat = 0;
+};
+
 struct CheckResult
 {
     CheckVerdict verdict = CheckVerdict::Stopped;
+    CheckStop stopped = CheckStop::None; // Stopped and TimedOut: why
     CheckGrade grade = CheckGrade::Lines;
     CheckCounts counts;
     double seconds = 0;
+    CheckStageSeconds stageSeconds;
     // Unique: the picture. Multiple: two different solutions. Otherwise empty, or the one
     // solution found before a stop. Each grid is row-major cell codes (CELL_BLANK or a colour).
     std::vector<std::vector<std::int16_t>> solutions;
@@ -106,5 +125,7 @@ struct CheckResult
 
 // "unique", "multiple", "none", "stopped" (a time-out is "stopped" too).
 const char *CheckVerdictName(CheckVerdict verdict);
+// "time", "memory", "request"; null for None.
+const char *CheckStopName(CheckStop stop);
 // "lines", "probing", "guessing".
 const char *CheckGradeName(CheckGrade grade);

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/manual_reset_event.h"
+#include "solver/memory_watch.h"
 
 namespace {
 
@@ -78,13 +79,15 @@ private:
     std::vector<bool> m_skips;
 };
 
-// The stop event or the deadline, whichever comes first.
+// The stop event, the deadline or the memory limit, whichever comes first.
 SatAnswer::End LimitReached(const SatLimits &limits)
 {
     if (limits.stop && limits.stop->IsSet())
         return SatAnswer::End::Stopped;
     if (limits.hasDeadline && std::chrono::steady_clock::now() >= limits.deadline)
         return SatAnswer::End::TimedOut;
+    if (limits.memory && limits.memory->Passed())
+        return SatAnswer::End::OutOfMemory;
     return SatAnswer::End::Finished;
 }
 

@@ -30,6 +30,7 @@
 #include "solver/domain_grid.h"
 
 class ManualResetEvent;
+class MemoryWatch;
 
 struct SatLimits
 {
@@ -39,6 +40,9 @@ struct SatLimits
     std::uint64_t conflictLimit = 0; // per solver call; 0: none
     // The count so far, when given, updated every few milliseconds.
     std::atomic<std::uint64_t> *conflicts = nullptr;
+    // The memory the call may take on, when given: watched while the formula is built and
+    // solved; at the limit the call ends and the solver is freed.
+    MemoryWatch *memory = nullptr;
 };
 
 struct SatAnswer
@@ -47,6 +51,7 @@ struct SatAnswer
         Finished, // `solutions` holds every solution beyond the known ones, up to the two needed
         Stopped, // the stop event fired or the conflict limit was reached
         TimedOut, // the deadline passed
+        OutOfMemory, // the memory watch's limit was passed
     };
     End end = End::Finished;
     // New solutions, row-major cell codes, never one of the known ones.

@@ -372,18 +372,48 @@ TEST(CheckEngine, LimitsEndTheCheck)
     options.lineLimit = 100;
     const CheckResult limited = CheckPuzzle(puzzle, options);
     EXPECT_EQ(limited.verdict, CheckVerdict::Stopped);
+    EXPECT_EQ(limited.stopped, CheckStop::Request);
     EXPECT_EQ(limited.counts.lines, 100u);
 
     ManualResetEvent stop(true);
     options = {};
     options.stop = &stop;
-    EXPECT_EQ(CheckPuzzle(puzzle, options).verdict, CheckVerdict::Stopped);
+    const CheckResult stopped = CheckPuzzle(puzzle, options);
+    EXPECT_EQ(stopped.verdict, CheckVerdict::Stopped);
+    EXPECT_EQ(stopped.stopped, CheckStop::Request);
 
     options = {};
     options.timeLimitSeconds = 1e-9;
     const CheckResult late = CheckPuzzle(puzzle, options);
     EXPECT_EQ(late.verdict, CheckVerdict::TimedOut);
+    EXPECT_EQ(late.stopped, CheckStop::Time);
     EXPECT_STREQ(CheckVerdictName(late.verdict), "stopped");
+    EXPECT_STREQ(CheckStopName(late.stopped), "time");
+
+    EXPECT_EQ(CheckPuzzle(puzzle).stopped, CheckStop::None);
+    EXPECT_EQ(CheckStopName(CheckStop::None), nullptr);
+}
+
+TEST(CheckEngine, StageTimesAddUpToTheWhole)
+{
+    // Guessing either way: every stage runs, and what the SAT back end takes counts as SAT
+    // also when the search hands over to it.
+    Puzzle puzzle;
+    ASSERT_TRUE(LoadSharedPuzzle("viceres", puzzle));
+    for (const CheckEngineChoice engine : { CheckEngineChoice::Search, CheckEngineChoice::Sat }) {
+        SCOPED_TRACE(static_cast<int>(engine));
+        CheckOptions options;
+        options.engine = engine;
+        const CheckResult r = CheckPuzzle(puzzle, options);
+        ASSERT_EQ(r.grade, CheckGrade::Guessing);
+        const CheckStageSeconds &stages = r.stageSeconds;
+        for (const double stage : { stages.lines, stages.probing, stages.search, stages.sat })
+            EXPECT_GE(stage, 0);
+        EXPECT_GT(stages.lines, 0);
+        EXPECT_EQ(stages.sat > 0, engine == CheckEngineChoice::Sat);
+        EXPECT_EQ(stages.search > 0, engine == CheckEngineChoice::Search);
+        EXPECT_LE(stages.lines + stages.probing + stages.search + stages.sat, r.seconds);
+    }
 }
 
 TEST(ThreadingCheck, StopFromAnotherThread)

@@ -6,6 +6,7 @@
 #include "cli_process.h"
 #include "model/puzzle_file.h"
 #include "shared_puzzle_files.h"
+#include "solver/random_picture.h"
 
 namespace {
 
@@ -42,14 +43,17 @@ TEST_F(CliCheck, JsonReports)
                 ", \"probes\": 0, \"guesses\": 0, \"backtracks\": 0, \"conflicts\": 0}, "
                 "\"seconds\": ",
                 ", \"solutions\": [[\"",
-                "\"]], \"differing\": [], \"impossible_line\": null}\n" } },
+                "\"]], \"differing\": [], \"impossible_line\": null, \"stopped\": null, "
+                "\"stage_seconds\": {\"lines\": ",
+                ", \"probing\": ", ", \"search\": ", ", \"sat\": ", "}}\n" } },
         { "multiple", Shared("viceres"),
             { "{\"verdict\": \"multiple\", \"grade\": \"guessing\"", "\"solutions\": [[\"",
-                "\"], [\"", "\"differing\": [[", "]], \"impossible_line\": null}\n" } },
+                "\"], [\"", "\"differing\": [[",
+                "]], \"impossible_line\": null, \"stopped\": null, \"stage_seconds\": {" } },
         { "none", badPath,
             { "{\"verdict\": \"none\", \"grade\": \"lines\"",
                 "\"solutions\": [], \"differing\": []",
-                "\"impossible_line\": {\"kind\": \"column\", \"index\": 1}}\n" } },
+                "\"impossible_line\": {\"kind\": \"column\", \"index\": 1}, \"stopped\": null" } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,6 +102,9 @@ TEST_F(CliCheck, ExitCodes)
         { "two files are a batch", { "check", Shared("test"), Shared("test") }, 0 },
         { "engine", { "check", "--engine", "sat", Shared("test") }, 0 },
         { "unknown engine", { "check", "--engine", "fast", Shared("test") }, 2 },
+        { "memory limit", { "check", "--memory-limit", "64", Shared("test") }, 0 },
+        { "no memory", { "check", "--memory-limit", "0", Shared("test") }, 2 },
+        { "memory in words", { "check", "--memory-limit", "lots", Shared("test") }, 2 },
         { "no jobs", { "check", "--jobs", "0", Shared("test") }, 2 },
         { "bad timeout", { "check", "--timeout", "soon", Shared("test") }, 2 },
         { "negative timeout", { "check", "--timeout", "-1", Shared("test") }, 2 },
@@ -112,6 +119,28 @@ TEST_F(CliCheck, ExitCodes)
             EXPECT_EQ(run.out.rfind("verdict: stopped (time limit)\n", 0), 0u) << run.out;
         }
     }
+}
+
+TEST_F(CliCheck, MemoryLimitStopsTheSatBackEnd)
+{
+    // A large half-open grid: its formula takes the SAT back end hundreds of megabytes.
+    const RandomPictureShape shape { 200, 200, 1, 60, 3 };
+    const std::string path = Path("large.kmr");
+    const std::vector<std::uint8_t> bytes
+        = StorePuzzle(PuzzleOfPicture(shape, RandomPicture(shape)));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char *>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+
+    // Without the watch the back end would run to the time limit.
+    const CliResult json = RunCli(
+        { "check", "--json", "--engine", "sat", "--memory-limit", "16", "--timeout", "60", path });
+    EXPECT_EQ(json.exitCode, 0);
+    EXPECT_EQ(json.out.rfind("{\"verdict\": \"stopped\", ", 0), 0u) << json.out;
+    EXPECT_NE(json.out.find("\"stopped\": \"memory\""), std::string::npos) << json.out;
+
+    const CliResult text = RunCli({ "check", "--engine", "sat", "--memory-limit", "16", path });
+    EXPECT_EQ(text.out.rfind("verdict: stopped (memory limit)\n", 0), 0u) << text.out;
 }
 
 TEST_F(CliCheck, BatchReportsEveryFileInOrder)
