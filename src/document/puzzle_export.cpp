@@ -9,6 +9,7 @@
 #include "document/kelmora_doc.h"
 #include "exchange/puzzle_exchange.h"
 #include "imaging/imaging_entry.h"
+#include "ui/answer_label.h"
 #include "ui/exchange_message_text.h"
 
 namespace {
@@ -97,6 +98,7 @@ bool ExportPuzzleFile(CKelmoraDoc &doc, const QString &path, std::optional<Expor
             = ResolveFormat(local, target ? std::optional(target->format) : std::nullopt);
         options.image.picture = target && target->picture;
         options.image.solution = target && target->answer;
+        options.image.answerLabel = AnswerLabel().toStdString();
         ExchangePuzzle puzzle = PuzzleToHandOut(doc);
         // The answer sheets are written from the solved puzzle; given it, the writer has
         // nothing left to search.

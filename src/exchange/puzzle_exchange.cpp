@@ -166,7 +166,8 @@ void ExportPuzzle(const std::string &path, const ExchangePuzzle &puzzle,
         text = WriteSvgPuzzle(source.puzzle,
             options.image.picture ? SvgKind::Picture
                 : answer          ? SvgKind::AnswerSheet
-                                  : SvgKind::Sheet);
+                                  : SvgKind::Sheet,
+            options.image.answerLabel);
     } else if (NeedsImaging(format)) {
         ExchangeMessage error;
         if (!Imaging(imaging).writeImage(format, source, options.image, bytes, error))
