@@ -12,8 +12,8 @@ constexpr ColorRef BLACK = MakeColorRef(0, 0, 0);
 // Heights of the bands around the grid, in cells of the preferred size.
 constexpr double TITLE_BAND = 2.0;
 constexpr double TITLE_FONT = 1.1;
-constexpr double LABEL_BAND = 1.6;
-constexpr double LABEL_FONT = 0.8;
+constexpr double LABEL_BAND = 1.8;
+constexpr double LABEL_FONT = 1.0;
 constexpr double CREDIT_BAND = 1.5;
 constexpr double CREDIT_FONT = 0.6;
 constexpr double LEGEND_ROW = 1.4;

@@ -200,6 +200,7 @@ void CKelmoraView::OnFilePrintPreview()
         tools->addAction(answer);
         tools->addSeparator();
         smallNoteItem = tools->addWidget(smallNote);
+        smallNoteItem->setObjectName(QStringLiteral("smallCellNoticeItem"));
         tools->addAction(better);
     }
     std::optional<PaperOffer> offer;

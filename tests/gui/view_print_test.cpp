@@ -479,17 +479,19 @@ private slots:
         OnNextModal([&](QWidget *dialog) {
             auto *preview = dialog->findChild<QPrintPreviewWidget *>();
             auto *note = dialog->findChild<QLabel *>(QStringLiteral("smallCellNotice"));
+            // The notice shows and hides through its place on the tool bar.
+            auto *noteItem = dialog->findChild<QAction *>(QStringLiteral("smallCellNoticeItem"));
             auto *better = dialog->findChild<QAction *>(QStringLiteral("betterPaper"));
-            QVERIFY(preview && note && better);
+            QVERIFY(preview && note && noteItem && better);
             // The user turns the page against the sheet's shape.
             if (turnAway)
                 preview->setLandscapeOrientation();
             preview->updatePreview();
-            shownNotice = note->isVisibleTo(dialog) ? note->text() : QString();
+            shownNotice = noteItem->isVisible() ? note->text() : QString();
             shownOffer = better->isVisible() ? better->text() : QString();
             if (better->isVisible()) {
                 better->trigger();
-                afterNotice = note->isVisibleTo(dialog) ? note->text() : QString();
+                afterNotice = noteItem->isVisible() ? note->text() : QString();
             }
         });
         framed.view->OnFilePrintPreview();
