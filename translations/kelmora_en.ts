@@ -882,6 +882,46 @@ Are you really sure?</translation>
         <source>時間内に解が見つからなかったので、Web ページを作れません</source>
         <translation>the solution was not found in time, so there is no web page</translation>
     </message>
+    <message>
+        <source>XML の要素がひとつもありません</source>
+        <translation>the file holds no XML element</translation>
+    </message>
+    <message>
+        <source>開始タグの書き方が正しくありません</source>
+        <translation>a start tag is malformed</translation>
+    </message>
+    <message>
+        <source>終了タグの書き方が正しくありません</source>
+        <translation>an end tag is malformed</translation>
+    </message>
+    <message>
+        <source>開始タグと終了タグが対応していません</source>
+        <translation>start and end tags do not match</translation>
+    </message>
+    <message>
+        <source>属性の書き方が正しくありません</source>
+        <translation>an attribute is malformed</translation>
+    </message>
+    <message>
+        <source>コメントの書き方が正しくありません</source>
+        <translation>a comment is malformed</translation>
+    </message>
+    <message>
+        <source>CDATA セクションの書き方が正しくありません</source>
+        <translation>a CDATA section is malformed</translation>
+    </message>
+    <message>
+        <source>宣言か処理命令の書き方が正しくありません</source>
+        <translation>a declaration or processing instruction is malformed</translation>
+    </message>
+    <message>
+        <source>タグの間の文字の書き方が正しくありません</source>
+        <translation>the text between tags is malformed</translation>
+    </message>
+    <message>
+        <source>XML として読めません</source>
+        <translation>the file cannot be read as XML</translation>
+    </message>
 </context>
 <context>
     <name>FilePrompts</name>
@@ -1065,6 +1105,27 @@ Are you really sure?</translation>
     <message>
         <source>解答ページ</source>
         <translation>Answer page</translation>
+    </message>
+    <message>
+        <source>解答</source>
+        <comment>the label under the title of an answer page</comment>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>横向きにする</source>
+        <translation>Turn to landscape</translation>
+    </message>
+    <message>
+        <source>縦向きにする</source>
+        <translation>Turn to portrait</translation>
+    </message>
+    <message>
+        <source>%1 の用紙にする</source>
+        <translation>Use %1 paper</translation>
+    </message>
+    <message>
+        <source>マスが %1 mm と小さく、読みにくくなります</source>
+        <translation>Cells of only %1 mm are hard to read</translation>
     </message>
 </context>
 <context>

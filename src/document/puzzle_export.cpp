@@ -9,6 +9,7 @@
 #include "document/kelmora_doc.h"
 #include "exchange/puzzle_exchange.h"
 #include "imaging/imaging_entry.h"
+#include "ui/answer_label.h"
 #include "ui/exchange_message_text.h"
 #include "ui/ui_language.h"
 
@@ -105,6 +106,7 @@ bool ExportPuzzleFile(CKelmoraDoc &doc, const QString &path, std::optional<Expor
         options.pageLanguage = InstalledUiLanguage() == UiLanguage::English
             ? PageLanguage::English
             : PageLanguage::Japanese;
+        options.image.answerLabel = AnswerLabel().toStdString();
         ExchangePuzzle puzzle = PuzzleToHandOut(doc);
         // The answer sheets are written from the solved puzzle; given it, the writer has
         // nothing left to search.

@@ -168,31 +168,6 @@ constexpr NamedColor kX11Colors[] = {
     { "yellowgreen", 154, 205, 50 },
 };
 
-// The plain words written for colours that come without a name.
-constexpr NamedColor kPlainWords[] = {
-    { "black", 0, 0, 0 },
-    { "white", 255, 255, 255 },
-    { "gray", 128, 128, 128 },
-    { "lightgray", 192, 192, 192 },
-    { "darkgray", 64, 64, 64 },
-    { "red", 255, 0, 0 },
-    { "darkred", 128, 0, 0 },
-    { "orange", 255, 165, 0 },
-    { "yellow", 255, 255, 0 },
-    { "olive", 128, 128, 0 },
-    { "green", 0, 128, 0 },
-    { "lime", 0, 255, 0 },
-    { "teal", 0, 128, 128 },
-    { "cyan", 0, 255, 255 },
-    { "blue", 0, 0, 255 },
-    { "navy", 0, 0, 128 },
-    { "purple", 128, 0, 128 },
-    { "magenta", 255, 0, 255 },
-    { "pink", 255, 192, 203 },
-    { "brown", 150, 75, 0 },
-    { "beige", 245, 245, 220 },
-};
-
 int HexDigit(char c)
 {
     if (c >= '0' && c <= '9')
@@ -234,14 +209,6 @@ std::optional<ColorRef> GrayLevel(const std::string &name)
     return MakeColorRef(level, level, level);
 }
 
-long Distance(ColorRef a, const NamedColor &b)
-{
-    const long dr = RedOf(a) - b.r;
-    const long dg = GreenOf(a) - b.g;
-    const long db = BlueOf(a) - b.b;
-    return dr * dr + dg * dg + db * db;
-}
-
 } // namespace
 
 std::optional<ColorRef> ParseHexColor(std::string_view text)
@@ -279,6 +246,28 @@ std::optional<ColorRef> ColorFromName(std::string_view name)
     return GrayLevel(key);
 }
 
+std::string NeutralColorName(ColorRef color)
+{
+    char text[16];
+    std::snprintf(
+        text, sizeof text, "color-%02x%02x%02x", RedOf(color), GreenOf(color), BlueOf(color));
+    return text;
+}
+
+bool IsNeutralColorName(std::string_view name, ColorRef color)
+{
+    const std::string base = NeutralColorName(color);
+    if (name.substr(0, base.size()) != base)
+        return false;
+    std::string_view rest = name.substr(base.size());
+    if (rest.empty())
+        return true;
+    if (rest.size() < 2 || rest.front() != '-')
+        return false;
+    rest.remove_prefix(1);
+    return std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::vector<std::string> NameColors(const std::vector<ColorRef> &colors,
     const std::vector<std::string> &given, const std::vector<std::string> &reserved)
 {
@@ -286,20 +275,13 @@ std::vector<std::string> NameColors(const std::vector<ColorRef> &colors,
     std::vector<std::string> names;
     names.reserve(colors.size());
     for (std::size_t k = 0; k < colors.size(); ++k) {
-        std::string base;
-        if (k < given.size() && !given[k].empty())
-            base = given[k];
-        else {
-            const NamedColor *nearest = &kPlainWords[0];
-            for (const NamedColor &word : kPlainWords) {
-                if (Distance(colors[k], word) < Distance(colors[k], *nearest))
-                    nearest = &word;
-            }
-            base = nearest->name;
-        }
+        const bool named = k < given.size() && !given[k].empty();
+        const std::string base = named ? given[k] : NeutralColorName(colors[k]);
+        // A neutral name keeps its number apart from its hex digits.
+        const std::string separator = named ? "" : "-";
         std::string name = base;
         for (int suffix = 2; std::find(taken.begin(), taken.end(), name) != taken.end(); ++suffix)
-            name = base + std::to_string(suffix);
+            name = base + separator + std::to_string(suffix);
         taken.push_back(name);
         names.push_back(name);
     }

@@ -16,8 +16,15 @@ std::string HexColor(ColorRef color);
 // underscores ignored), if known.
 std::optional<ColorRef> ColorFromName(std::string_view name);
 
-// One name per colour for the formats that need names: `given` where it has a usable name for
-// the colour, otherwise the nearest plain colour word ("red", "navy", ...), with "2", "3", ...
-// added so that no two colours, and no colour and `reserved`, share a name.
+// The stand-in name of a colour the author left unnamed, for formats that must name every
+// colour: its own value, "color-a27c63", so that it says nothing the author did not.
+std::string NeutralColorName(ColorRef color);
+// Whether `name` is the stand-in of `color`, also with a "-2", "-3", ... that kept it apart
+// from another colour of the same value. A reader takes such a name for no name.
+bool IsNeutralColorName(std::string_view name, ColorRef color);
+
+// One name per colour for the formats that need names: `given` where it has a name for the
+// colour, otherwise its neutral name, with a number added so that no two colours, and no
+// colour and `reserved`, share a name.
 std::vector<std::string> NameColors(const std::vector<ColorRef> &colors,
     const std::vector<std::string> &given, const std::vector<std::string> &reserved = {});

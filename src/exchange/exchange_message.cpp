@@ -61,6 +61,16 @@ constexpr const char *ENGLISH[] = {
     "the goal image uses '%1', the char of no colour", // XmlGoalNoColorChar
     "a '[' in the goal image is never closed", // XmlGoalBracket
     "there is no puzzle %1; the set holds %2", // XmlNoSuchPuzzle
+    "the file holds no XML element", // XmlNoElement
+    "a start tag is malformed", // XmlBadStartTag
+    "an end tag is malformed", // XmlBadEndTag
+    "start and end tags do not match", // XmlTagMismatch
+    "an attribute is malformed", // XmlBadAttribute
+    "a comment is malformed", // XmlBadComment
+    "a CDATA section is malformed", // XmlBadCdata
+    "a declaration or processing instruction is malformed", // XmlBadDeclaration
+    "the text between tags is malformed", // XmlBadText
+    "the file cannot be read as XML", // XmlUnparsable
     "%1 \"%2\" is not a number", // NonNotNumber
     "\"%1\" is missing", // NonMissing
     "the file has neither \"rows\" and \"columns\" nor a \"goal\"", // NonNothing

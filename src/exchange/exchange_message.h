@@ -7,7 +7,7 @@
 #include <vector>
 
 enum class MessageId {
-    Text, // %1 is the whole message, already in words (system errors, the XML parser's own)
+    Text, // %1 is the whole message, already in words (system errors)
     ImageUnreadable,
     ImageUndecodable,
     ImageEmpty,
@@ -60,6 +60,17 @@ enum class MessageId {
     XmlGoalNoColorChar,
     XmlGoalBracket,
     XmlNoSuchPuzzle,
+    // Why the XML parser stopped.
+    XmlNoElement,
+    XmlBadStartTag,
+    XmlBadEndTag,
+    XmlTagMismatch,
+    XmlBadAttribute,
+    XmlBadComment,
+    XmlBadCdata,
+    XmlBadDeclaration,
+    XmlBadText,
+    XmlUnparsable,
     NonNotNumber,
     NonMissing,
     NonNothing,

@@ -51,7 +51,11 @@ struct ImageWriteOptions
     // The answer sheet: a PDF gets it as a second page, PNG and SVG show it instead of the
     // puzzle. The writer is given the puzzle with its solution filled in.
     bool solution = false;
+    // Under the title of the answer sheet; empty: the English word. The window passes its own
+    // language's.
+    std::string answerLabel;
 };
+constexpr std::size_t ANSWER_LABEL_MAX = 256; // bytes
 
 struct ImagingApi
 {

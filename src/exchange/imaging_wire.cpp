@@ -111,6 +111,7 @@ std::vector<std::uint8_t> EncodeWriteRequest(
     WriteFlag(ar, options.picture);
     WriteInt(ar, options.block);
     WriteFlag(ar, options.solution);
+    WriteBlock(ar, options.answerLabel.data(), options.answerLabel.size());
     WritePuzzle(ar, puzzle);
     return bytes;
 }
@@ -148,7 +149,13 @@ bool DecodeImagingRequest(const std::vector<std::uint8_t> &bytes, ImagingRequest
         if (!ReadFlag(ar, request.writeOptions.picture))
             return false;
         request.writeOptions.block = ReadInt(ar);
-        return ReadFlag(ar, request.writeOptions.solution) && ReadPuzzle(ar, request.puzzle);
+        if (!ReadFlag(ar, request.writeOptions.solution))
+            return false;
+        const std::vector<std::uint8_t> label = ReadBlock(ar);
+        if (label.size() > ANSWER_LABEL_MAX)
+            return false;
+        request.writeOptions.answerLabel.assign(label.begin(), label.end());
+        return ReadPuzzle(ar, request.puzzle);
     });
     if (!whole)
         return false;

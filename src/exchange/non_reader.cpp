@@ -29,7 +29,8 @@ std::string_view Unquote(std::string_view value)
     return value;
 }
 
-// A quoted text as the writer escapes it: "&quot;" and "&amp;" back to '"' and '&'.
+// A quoted text as the writer escapes it: "&quot;", "&amp;" and "&#10;" back to '"', '&' and
+// a line break.
 std::string UnquoteText(std::string_view value)
 {
     const std::string_view inner = Unquote(value);
@@ -39,6 +40,8 @@ std::string UnquoteText(std::string_view value)
             out += '"', i += 5;
         else if (inner.substr(i, 5) == "&amp;")
             out += '&', i += 4;
+        else if (inner.substr(i, 5) == "&#10;")
+            out += '\n', i += 4;
         else
             out += inner[i];
     }
@@ -82,6 +85,13 @@ public:
                 m_draft.metadata.author = UnquoteText(ValueOf(line));
             } else if (key == "copyright") {
                 m_draft.metadata.copyright = UnquoteText(ValueOf(line));
+            } else if (key == NON_NOTES_KEY) {
+                m_draft.metadata.notes = UnquoteText(ValueOf(line));
+            } else if (key == NON_COLOR_NAME_KEY) {
+                // "colorname C \"name\"": a malformed one is skipped like any unknown line.
+                const std::string_view value = ValueOf(line);
+                if (value.size() > 2 && (value[1] == ' ' || value[1] == '\t'))
+                    m_names[value[0]] = UnquoteText(TrimSpaces(value.substr(1)));
             } else if ((key == "rows" || key == "columns") && ValueOf(line).empty()) {
                 RequireSize(at, key);
                 (key == "rows" ? rows : columns) = &m_lines[i];
@@ -220,6 +230,9 @@ private:
             else
                 rgb = PaletteEntry(static_cast<int>(fallback++ * 37 % PALETTE_ENTRY_COUNT));
             m_draft.colors.push_back(rgb);
+            const auto name = m_names.find(symbol);
+            m_draft.metadata.colorNames.push_back(
+                name == m_names.end() ? std::string() : name->second);
         }
     }
 
@@ -228,6 +241,7 @@ private:
     SourcePosition m_widthAt;
     SourcePosition m_heightAt;
     std::map<char, ColorRef> m_declared;
+    std::map<char, std::string> m_names;
     std::map<char, int> m_symbols;
     std::vector<char> m_order;
 };

@@ -7,6 +7,8 @@
 
 namespace {
 
+// A quoted value with HTML character references, as the format allows: line breaks become
+// "&#10;", so that a value stays on its line.
 std::string Quoted(const std::string &text)
 {
     std::string out = "\"";
@@ -15,7 +17,9 @@ std::string Quoted(const std::string &text)
             out += "&quot;";
         else if (c == '&')
             out += "&amp;";
-        else if (c != '\n' && c != '\r')
+        else if (c == '\n')
+            out += "&#10;";
+        else if (c != '\r')
             out += c;
     }
     return out + '"';
@@ -44,6 +48,14 @@ std::string WriteNonPuzzle(const ExchangePuzzle &source)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         out += std::string("color ") + pool[k] + ' ' + hex + '\n';
     }
+    // Readers skip keys they do not know: the names and the notes ride along in two of ours.
+    for (std::size_t k = 0; k < p.colors.size(); ++k) {
+        const std::string name = OneLine(credits.ColorName(k));
+        if (!name.empty())
+            out += std::string(NON_COLOR_NAME_KEY) + ' ' + pool[k] + ' ' + Quoted(name) + '\n';
+    }
+    if (!credits.notes.empty())
+        out += std::string(NON_NOTES_KEY) + ' ' + Quoted(credits.notes) + '\n';
     for (const bool isColumn : { false, true }) {
         out += isColumn ? "\ncolumns\n" : "\nrows\n";
         const int count = isColumn ? p.width : p.height;

@@ -14,8 +14,9 @@ ExchangePuzzle ReadOlsakPuzzle(std::string_view text);
 
 std::string WriteOlsakPuzzle(const ExchangePuzzle &puzzle);
 
-// The free text before the colours: "title: ...", "author: ..." and "copyright: ..." lines
-// and an empty line, or nothing when the puzzle has none of them.
+// The free text before the colours: "title: ...", "author: ..." and "copyright: ..." lines,
+// a "note: ..." line for each line of the notes, and an empty line; or nothing when the puzzle
+// has none of them.
 std::string OlsakCreditHeader(const PuzzleMetadata &credits);
 // Takes those lines back from the free text; other lines are left alone.
 void ReadOlsakCredit(std::string_view line, PuzzleMetadata &credits);

@@ -7,7 +7,6 @@ std::string WriteOlsakPuzzle(const ExchangePuzzle &source)
     const Puzzle &p = source.puzzle;
     // A one-colour puzzle is written as the default colour '1', its blocks as plain numbers.
     const std::string_view pool = ColorSymbols(p.colors.size(), "1", "Olsak .g");
-    const std::vector<std::string> names = NameColors(p.colors, p.metadata.colorNames);
     std::string out = OlsakCreditHeader(p.metadata);
     // Black and white goes without a colour section, as the format's own examples do: readers
     // that know no colours take blocks for black.
@@ -16,12 +15,16 @@ std::string WriteOlsakPuzzle(const ExchangePuzzle &source)
         out += "#d\n   0:.  #FFFFFF  blank\n";
     for (std::size_t k = 0; k < p.colors.size() && !blackAndWhite; ++k) {
         const char symbol = pool[k];
-        // A name X11 knows by exactly this value is written as the colour word itself.
-        const std::optional<ColorRef> named = ColorFromName(names[k]);
-        const bool asWord
-            = named && *named == p.colors[k] && names[k].find_first_of(" \t") == std::string::npos;
-        out += std::string("   ") + symbol + ':' + (symbol == '1' ? '#' : symbol) + "  "
-            + (asWord ? names[k] : HexColor(p.colors[k])) + "  " + names[k] + '\n';
+        // The name is the comment after the value; an unnamed colour has none, so that it
+        // comes back unnamed. A name X11 knows by exactly this value is written as the colour
+        // word itself.
+        const std::string name = OneLine(p.metadata.ColorName(k));
+        const std::optional<ColorRef> named = ColorFromName(name);
+        const bool asWord = !name.empty() && named && *named == p.colors[k]
+            && name.find_first_of(" \t") == std::string::npos;
+        std::string entry = std::string("   ") + symbol + ':' + (symbol == '1' ? '#' : symbol)
+            + "  " + (asWord ? name : HexColor(p.colors[k]));
+        out += (name.empty() ? entry : entry + "  " + name) + '\n';
     }
     for (const bool isColumn : { false, true }) {
         out += isColumn ? ": columns\n" : ": rows\n";

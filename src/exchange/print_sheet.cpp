@@ -1,6 +1,8 @@
 #include "exchange/print_sheet.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "exchange/color_names.h"
 
@@ -10,12 +12,17 @@ constexpr ColorRef BLACK = MakeColorRef(0, 0, 0);
 // Heights of the bands around the grid, in cells of the preferred size.
 constexpr double TITLE_BAND = 2.0;
 constexpr double TITLE_FONT = 1.1;
+constexpr double LABEL_BAND = 1.8;
+constexpr double LABEL_FONT = 1.0;
 constexpr double CREDIT_BAND = 1.5;
 constexpr double CREDIT_FONT = 0.6;
 constexpr double LEGEND_ROW = 1.4;
 constexpr double LEGEND_ITEM = 7.0; // width of one legend entry
 // The legend is left out when it would cost the grid more than this share of its size.
 constexpr double LEGEND_COST_MAX = 0.1;
+constexpr double PAPER_MARGIN_MM = 10;
+constexpr double PAPER_CELL_MM = 3;
+constexpr double PAPER_LARGEST_CELL_MM = 7;
 
 void Append(PrintLayout &into, const PrintLayout &part, double dx, double dy)
 {
@@ -89,16 +96,17 @@ std::string CreditLine(const PuzzleMetadata &credits)
 PrintLayout LayoutSheet(const Puzzle &puzzle, const SheetOptions &options, bool answer)
 {
     const PuzzleMetadata &credits = puzzle.metadata;
-    std::string title = OneLine(credits.title);
-    if (answer && !options.solutionHeading.empty())
-        title = title.empty() ? options.solutionHeading
-                              : title + " \xE2\x80\x94 " + options.solutionHeading;
+    const std::string title = OneLine(credits.title);
+    const std::string label = answer ? OneLine(options.answerLabel) : std::string();
     const std::string credit = CreditLine(credits);
     const Extent total = TotalExtentOf(puzzle);
     const double unit = options.cell;
     const double titleBand = title.empty() ? 0 : TITLE_BAND * unit;
+    const double labelBand = label.empty() ? 0 : LABEL_BAND * unit;
     const double creditBand = credit.empty() ? 0 : CREDIT_BAND * unit;
+    const double headBand = titleBand + labelBand;
     const bool fitted = options.pageWidth <= 0 || options.pageHeight <= 0;
+    const double largest = fitted ? unit : std::max(unit, options.largestCell);
 
     // Room for the grid, and the cell size that fills it.
     const double pageWidth = fitted ? total.cx * unit + 2 * options.margin : options.pageWidth;
@@ -113,10 +121,11 @@ PrintLayout LayoutSheet(const Puzzle &puzzle, const SheetOptions &options, bool 
         if (fitted)
             return unit;
         const double roomY
-            = options.pageHeight - 2 * options.margin - titleBand - creditBand - bands;
+            = options.pageHeight - 2 * options.margin - headBand - creditBand - bands;
         // The outline's stroke reaches a twenty-fourth of a cell past the grid on each side.
         return std::max(0.0,
-            std::min({ unit, innerWidth / (total.cx + 1.0 / 12), roomY / (total.cy + 1.0 / 12) }));
+            std::min(
+                { largest, innerWidth / (total.cx + 1.0 / 12), roomY / (total.cy + 1.0 / 12) }));
     };
     double cell = cellFor(legendBand);
     double legend = legendBand;
@@ -129,20 +138,23 @@ PrintLayout LayoutSheet(const Puzzle &puzzle, const SheetOptions &options, bool 
     PrintLayout sheet;
     sheet.width = pageWidth;
     sheet.cell = cell;
-    sheet.height = fitted ? titleBand + grid.height + legend + creditBand + 2 * options.margin
+    sheet.height = fitted ? headBand + grid.height + legend + creditBand + 2 * options.margin
                           : options.pageHeight;
-    if (fitted && titleBand == 0 && creditBand == 0 && legend == 0)
+    if (fitted && headBand == 0 && creditBand == 0 && legend == 0)
         return grid;
 
     // The whole block is centred on the page.
-    const double block = titleBand + grid.height + legend + creditBand;
+    const double block = headBand + grid.height + legend + creditBand;
     const double top = std::max(options.margin, (sheet.height - block) / 2);
     const double left = options.margin;
     if (!title.empty())
         sheet.texts.push_back(
             Caption(left, top, innerWidth, titleBand * 0.8, TITLE_FONT * unit, title));
-    Append(sheet, grid, (pageWidth - grid.width) / 2, top + titleBand);
-    double y = top + titleBand + grid.height;
+    if (!label.empty())
+        sheet.texts.push_back(
+            Caption(left, top + titleBand, innerWidth, labelBand * 0.7, LABEL_FONT * unit, label));
+    Append(sheet, grid, (pageWidth - grid.width) / 2, top + headBand);
+    double y = top + headBand + grid.height;
     if (legend > 0) {
         const double legendWidth = std::min(colorCount, perRow) * LEGEND_ITEM * unit;
         Append(sheet, LayoutLegend(puzzle, unit, perRow), (pageWidth - legendWidth) / 2,
@@ -153,4 +165,28 @@ PrintLayout LayoutSheet(const Puzzle &puzzle, const SheetOptions &options, bool 
         sheet.texts.push_back(
             Caption(left, y + unit * 0.3, innerWidth, unit, CREDIT_FONT * unit, credit));
     return sheet;
+}
+
+bool SheetWantsLandscape(const Puzzle &puzzle, const SheetOptions &portrait)
+{
+    SheetOptions landscape = portrait;
+    std::swap(landscape.pageWidth, landscape.pageHeight);
+    const double upright = LayoutSheet(puzzle, portrait).cell;
+    const double sideways = LayoutSheet(puzzle, landscape).cell;
+    // Sizes within a hundredth of each other are as large.
+    if (std::abs(sideways - upright) > upright / 100)
+        return sideways > upright;
+    const Extent total = TotalExtentOf(puzzle);
+    return total.cx > total.cy;
+}
+
+SheetOptions PaperSheetOptions(double widthMm, double heightMm)
+{
+    SheetOptions options;
+    options.pageWidth = widthMm;
+    options.pageHeight = heightMm;
+    options.margin = std::min(widthMm, heightMm) > 4 * PAPER_MARGIN_MM ? PAPER_MARGIN_MM : 0;
+    options.cell = PAPER_CELL_MM;
+    options.largestCell = PAPER_LARGEST_CELL_MM;
+    return options;
 }

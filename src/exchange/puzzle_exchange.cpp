@@ -166,7 +166,8 @@ void ExportPuzzle(const std::string &path, const ExchangePuzzle &puzzle,
         text = WriteSvgPuzzle(source.puzzle,
             options.image.picture ? SvgKind::Picture
                 : answer          ? SvgKind::AnswerSheet
-                                  : SvgKind::Sheet);
+                                  : SvgKind::Sheet,
+            options.image.answerLabel);
     } else if (format == FileFormat::Html) {
         text = WriteWebPage(WebPageAnswer(puzzle).puzzle, options.pageLanguage);
     } else if (NeedsImaging(format)) {

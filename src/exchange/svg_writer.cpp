@@ -48,11 +48,13 @@ std::string Escaped(const std::string &text)
 
 } // namespace
 
-std::string WriteSvgPuzzle(const Puzzle &puzzle, SvgKind kind)
+std::string WriteSvgPuzzle(const Puzzle &puzzle, SvgKind kind, const std::string &answerLabel)
 {
     SheetOptions sheet;
     sheet.cell = SVG_CELL;
     sheet.margin = SVG_CELL / 2;
+    if (!answerLabel.empty())
+        sheet.answerLabel = answerLabel;
     const PrintLayout layout = kind == SvgKind::Picture
         ? LayoutPicture(puzzle, SVG_PICTURE_CELL)
         : LayoutSheet(puzzle, sheet, kind == SvgKind::AnswerSheet);

@@ -8,4 +8,6 @@
 
 enum class SvgKind { Sheet, AnswerSheet, Picture };
 
-std::string WriteSvgPuzzle(const Puzzle &puzzle, SvgKind kind);
+// `answerLabel` goes under the title of the answer sheet; empty: the English word.
+std::string WriteSvgPuzzle(
+    const Puzzle &puzzle, SvgKind kind, const std::string &answerLabel = std::string());

@@ -50,6 +50,35 @@ private:
     std::vector<std::size_t> m_lineStarts;
 };
 
+// The user's words for why the parser stopped.
+MessageId ParseFailure(pugi::xml_parse_status status)
+{
+    switch (status) {
+    case pugi::status_no_document_element:
+        return MessageId::XmlNoElement;
+    case pugi::status_unrecognized_tag:
+    case pugi::status_bad_start_element:
+        return MessageId::XmlBadStartTag;
+    case pugi::status_bad_end_element:
+        return MessageId::XmlBadEndTag;
+    case pugi::status_end_element_mismatch:
+        return MessageId::XmlTagMismatch;
+    case pugi::status_bad_attribute:
+        return MessageId::XmlBadAttribute;
+    case pugi::status_bad_comment:
+        return MessageId::XmlBadComment;
+    case pugi::status_bad_cdata:
+        return MessageId::XmlBadCdata;
+    case pugi::status_bad_pi:
+    case pugi::status_bad_doctype:
+        return MessageId::XmlBadDeclaration;
+    case pugi::status_bad_pcdata:
+        return MessageId::XmlBadText;
+    default:
+        return MessageId::XmlUnparsable;
+    }
+}
+
 // The parsed set; throws on malformed XML.
 pugi::xml_node LoadSet(pugi::xml_document &doc, const XmlText &source)
 {
@@ -58,7 +87,8 @@ pugi::xml_node LoadSet(pugi::xml_document &doc, const XmlText &source)
         source.text.data(), source.text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) {
         const SourcePosition at = source.At(result.offset);
-        ThrowFormatError(XML_TITLE, at.line, at.column, result.description());
+        ThrowFormatError(
+            XML_TITLE, at.line, at.column, ExchangeMessage { ParseFailure(result.status), {} });
     }
     pugi::xml_node root = doc.document_element();
     if (std::strcmp(root.name(), "puzzleset") != 0 && std::strcmp(root.name(), "puzzle") != 0) {
@@ -167,7 +197,9 @@ private:
     {
         color.index = static_cast<int>(m_draft.colors.size());
         m_draft.colors.push_back(color.rgb);
-        m_draft.metadata.colorNames.push_back(color.name);
+        // The stand-in a writer gave an unnamed colour is no name.
+        m_draft.metadata.colorNames.push_back(
+            IsNeutralColorName(color.name, color.rgb) ? std::string() : color.name);
     }
 
     // The puzzle colour index of a name used by a clue; an implicit colour joins on first use.

@@ -17,8 +17,6 @@ namespace {
 
 constexpr double IMAGE_CELL = 24; // pixels a cell of the printed puzzle
 constexpr long long IMAGE_PIXELS_MAX = 1LL << 28;
-constexpr double PDF_CELL_MM = 3;
-constexpr double PDF_MARGIN_MM = 10;
 constexpr int PDF_DPI = 1200;
 
 std::vector<std::uint8_t> Bytes(const QByteArray &data)
@@ -85,12 +83,18 @@ bool EncodePicture(FileFormat format, const Puzzle &p, int block, std::vector<st
     return true;
 }
 
+std::string AnswerLabel(const ImageWriteOptions &options)
+{
+    return options.answerLabel.empty() ? ANSWER_LABEL : options.answerLabel;
+}
+
 bool EncodePrinted(FileFormat format, const Puzzle &p, int block, bool answer,
-    std::vector<std::uint8_t> &out, ExchangeMessage &error)
+    const std::string &answerLabel, std::vector<std::uint8_t> &out, ExchangeMessage &error)
 {
     SheetOptions sheet;
     sheet.cell = block > 0 ? block : IMAGE_CELL;
     sheet.margin = sheet.cell / 2;
+    sheet.answerLabel = answerLabel;
     const PrintLayout layout = LayoutSheet(p, sheet, answer);
     const long long width = static_cast<long long>(layout.width + 1.5);
     const long long height = static_cast<long long>(layout.height + 1.5);
@@ -108,10 +112,10 @@ bool EncodePrinted(FileFormat format, const Puzzle &p, int block, bool answer,
     return Encode(image, format, out, error);
 }
 
-// The sheet on an A4 page, 3 mm a cell inside 10 mm margins, shrunk to fit; with `answer` the
+// The sheet on an A4 page, turned as its shape asks and sized as on paper; with `answer` the
 // answer sheet follows on a second page.
-bool EncodePdf(const ExchangePuzzle &puzzle, bool answer, std::vector<std::uint8_t> &out,
-    ExchangeMessage &error)
+bool EncodePdf(const ExchangePuzzle &puzzle, bool answer, const std::string &answerLabel,
+    std::vector<std::uint8_t> &out, ExchangeMessage &error)
 {
     QByteArray data;
     QBuffer buffer(&data);
@@ -123,16 +127,15 @@ bool EncodePdf(const ExchangePuzzle &puzzle, bool answer, std::vector<std::uint8
         const PuzzleMetadata &credits = puzzle.puzzle.metadata;
         if (!credits.title.empty())
             writer.setTitle(QString::fromStdString(credits.title));
-        const Extent total = TotalExtentOf(puzzle.puzzle);
+        const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+        const bool landscape
+            = SheetWantsLandscape(puzzle.puzzle, PaperSheetOptions(a4.width(), a4.height()));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-            total.cx > total.cy ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+            landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
             QPageLayout::Millimeter));
         const QSizeF page = writer.pageLayout().fullRect(QPageLayout::Millimeter).size();
-        SheetOptions sheet;
-        sheet.pageWidth = page.width();
-        sheet.pageHeight = page.height();
-        sheet.margin = PDF_MARGIN_MM;
-        sheet.cell = PDF_CELL_MM;
+        SheetOptions sheet = PaperSheetOptions(page.width(), page.height());
+        sheet.answerLabel = answerLabel;
         QPainter painter;
         if (!painter.begin(&writer)) {
             error = { MessageId::Text, { "cannot start the PDF" } };
@@ -167,9 +170,10 @@ bool EncodeImage(FileFormat format, const ExchangePuzzle &puzzle, const ImageWri
     case FileFormat::Bmp:
         return options.picture
             ? EncodePicture(format, puzzle.puzzle, std::max(options.block, 1), out, error)
-            : EncodePrinted(format, puzzle.puzzle, options.block, options.solution, out, error);
+            : EncodePrinted(format, puzzle.puzzle, options.block, options.solution,
+                AnswerLabel(options), out, error);
     case FileFormat::Pdf:
-        return EncodePdf(puzzle, options.solution, out, error);
+        return EncodePdf(puzzle, options.solution, AnswerLabel(options), out, error);
     default:
         error = { MessageId::Text, { "this format is not written through the imaging code" } };
         return false;

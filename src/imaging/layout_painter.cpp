@@ -25,7 +25,9 @@ void PaintLayout(QPainter &painter, const PrintLayout &layout)
         painter.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
     }
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
+    // Unshaped text keeps one glyph a character, so that a PDF's text reads back as typed
+    // ("ff" stays two letters, not a ligature).
+    font.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
     for (const LayoutText &t : layout.texts) {
         font.setPixelSize(std::max(1, static_cast<int>(t.fontSize + 0.5)));
         painter.setFont(font);

@@ -75,6 +75,18 @@ constexpr const char *JAPANESE[] = {
     QT_TRANSLATE_NOOP("ExchangeMessage", "完成図の '[' が閉じていません"), // XmlGoalBracket
     QT_TRANSLATE_NOOP("ExchangeMessage",
         "%1 番目のパズルはありません。%2 問しかありません"), // XmlNoSuchPuzzle
+    QT_TRANSLATE_NOOP("ExchangeMessage", "XML の要素がひとつもありません"), // XmlNoElement
+    QT_TRANSLATE_NOOP("ExchangeMessage", "開始タグの書き方が正しくありません"), // XmlBadStartTag
+    QT_TRANSLATE_NOOP("ExchangeMessage", "終了タグの書き方が正しくありません"), // XmlBadEndTag
+    QT_TRANSLATE_NOOP("ExchangeMessage", "開始タグと終了タグが対応していません"), // XmlTagMismatch
+    QT_TRANSLATE_NOOP("ExchangeMessage", "属性の書き方が正しくありません"), // XmlBadAttribute
+    QT_TRANSLATE_NOOP("ExchangeMessage", "コメントの書き方が正しくありません"), // XmlBadComment
+    QT_TRANSLATE_NOOP(
+        "ExchangeMessage", "CDATA セクションの書き方が正しくありません"), // XmlBadCdata
+    QT_TRANSLATE_NOOP(
+        "ExchangeMessage", "宣言か処理命令の書き方が正しくありません"), // XmlBadDeclaration
+    QT_TRANSLATE_NOOP("ExchangeMessage", "タグの間の文字の書き方が正しくありません"), // XmlBadText
+    QT_TRANSLATE_NOOP("ExchangeMessage", "XML として読めません"), // XmlUnparsable
     QT_TRANSLATE_NOOP("ExchangeMessage", "%1 の「%2」が数として読めません"), // NonNotNumber
     QT_TRANSLATE_NOOP("ExchangeMessage", "「%1」がありません"), // NonMissing
     QT_TRANSLATE_NOOP(

@@ -105,8 +105,8 @@ public:
     // 0.1 mm from the printable area's corner, centred on that area. Nothing is drawn outside it.
     static void DrawPaperPage(
         QPainter &painter, const QSizeF &printableMillimetres, const Puzzle &puzzle, bool answer);
-    // The scale of the printed grid of `puzzle`'s sheet: 1 (3 mm a cell) when the sheet fits
-    // inside the page's margins, else the largest that fits.
+    // The scale of the printed grid of `puzzle`'s sheet against 3 mm a cell: the largest that
+    // fits inside the page's margins, up to 7 mm a cell.
     static double PaperScale(const Puzzle &puzzle, const QSizeF &printableMillimetres);
 
     // --- commands and analysis (view_commands.cpp, view_solver.cpp, view_reverse.cpp) ---

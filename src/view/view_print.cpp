@@ -2,6 +2,8 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -12,23 +14,25 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "document/kelmora_doc.h"
 #include "document/puzzle_export.h"
 #include "exchange/exchange_error.h"
 #include "exchange/print_sheet.h"
 #include "imaging/layout_painter.h"
+#include "ui/answer_label.h"
 #include "ui/exchange_message_text.h"
 #include "ui/printer_settings.h"
 #include "view/answer_search.h"
 #include "view/kelmora_view.h"
+#include "view/print_paper.h"
 #include "view/view_frame.h"
 
 namespace {
 
-// Paper is drawn in units of 0.1 mm; the sheet keeps 10 mm of margin and 3 mm a cell.
+// Paper is drawn in units of 0.1 mm; the sheet's grid is measured against 3 mm a cell.
 constexpr double UNITS_PER_INCH = 254.0;
-constexpr double PAPER_MARGIN_MM = 10;
 constexpr double PAPER_CELL_MM = 3;
 
 // What the preview says when the picture had to shrink to fit the paper; %1 is the percentage
@@ -38,22 +42,18 @@ constexpr const char *PRINT_NOTE_SHRUNK = QT_TRANSLATE_NOOP("Print", "用紙に�
 constexpr const char *PRINT_ANSWER_SHEET = QT_TRANSLATE_NOOP("Print", "解答ページを付ける(&A)");
 constexpr const char *PRINT_OPTIONS_TAB = QT_TRANSLATE_NOOP("Print", "解答");
 constexpr const char *PRINT_ANSWER_BUTTON = QT_TRANSLATE_NOOP("Print", "解答ページ");
+// The preview's notice of cells too small to read, %1 their size in millimetres.
+constexpr const char *PRINT_NOTE_SMALL
+    = QT_TRANSLATE_NOOP("Print", "マスが %1 mm と小さく、読みにくくなります");
 
 QSizeF PrintableMillimetres(const QPrinter &printer)
 {
     return printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
 }
 
-// The sheet on the printable area, with a margin unless the paper is too small to keep one.
 SheetOptions PaperSheet(const QSizeF &printableMillimetres)
 {
-    SheetOptions options;
-    options.pageWidth = printableMillimetres.width();
-    options.pageHeight = printableMillimetres.height();
-    const double shorter = std::min(options.pageWidth, options.pageHeight);
-    options.margin = shorter > 4 * PAPER_MARGIN_MM ? PAPER_MARGIN_MM : 0;
-    options.cell = PAPER_CELL_MM;
-    return options;
+    return PaperSheetOptions(printableMillimetres.width(), printableMillimetres.height());
 }
 
 // The puzzle with its one solution filled in, or nothing when it has none or several (said to
@@ -135,7 +135,9 @@ void CKelmoraView::DrawPaperPage(
     painter.setClipRect(printable, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(10, 10);
-    PaintLayoutMillimetres(painter, LayoutSheet(puzzle, PaperSheet(printableMillimetres), answer));
+    SheetOptions options = PaperSheet(printableMillimetres);
+    options.answerLabel = AnswerLabel().toStdString();
+    PaintLayoutMillimetres(painter, LayoutSheet(puzzle, options, answer));
     painter.restore();
 }
 
@@ -144,6 +146,7 @@ void CKelmoraView::OnFilePrint()
     if (!m_pFrame)
         return;
     QPrinter &printer = m_pFrame->PrinterSettings().Printer();
+    TurnForSheet(printer, PuzzleToHandOut(*m_pDoc).puzzle);
     QPrintDialog dialog(&printer, this);
     // No page range: the job is the sheet and, chosen on a tab of its own, its answer page.
     dialog.setMinMax(1, 1);
@@ -164,8 +167,11 @@ void CKelmoraView::OnFilePrint()
 
 void CKelmoraView::OnFilePrintDirect()
 {
-    if (m_pFrame)
-        PrintPuzzle(m_pFrame->PrinterSettings().Printer(), CPrinterSettings::AnswerSheet());
+    if (!m_pFrame)
+        return;
+    QPrinter &printer = m_pFrame->PrinterSettings().Printer();
+    TurnForSheet(printer, PuzzleToHandOut(*m_pDoc).puzzle);
+    PrintPuzzle(printer, CPrinterSettings::AnswerSheet());
 }
 
 void CKelmoraView::OnFilePrintPreview()
@@ -173,19 +179,52 @@ void CKelmoraView::OnFilePrintPreview()
     if (!m_pFrame)
         return;
     CPrinterSettings &settings = m_pFrame->PrinterSettings();
+    const ExchangePuzzle sheet = PuzzleToHandOut(*m_pDoc);
+    TurnForSheet(settings.Printer(), sheet.puzzle);
     QPrintPreviewDialog dialog(&settings.Printer(), this);
     QPrintPreviewWidget *preview = dialog.findChild<QPrintPreviewWidget *>();
-    const ExchangePuzzle sheet = PuzzleToHandOut(*m_pDoc);
     std::optional<Puzzle> solved;
     // The answer page can be switched on and off in the preview's tool bar.
     auto *answer = new QAction(AnswerSheetText(), &dialog);
     answer->setObjectName(QStringLiteral("answerSheet"));
     answer->setCheckable(true);
     answer->setIconText(QCoreApplication::translate("Print", PRINT_ANSWER_BUTTON));
+    // Cells too small to read: a notice, and the paper that would make them larger.
+    auto *smallNote = new QLabel(&dialog);
+    smallNote->setObjectName(QStringLiteral("smallCellNotice"));
+    auto *better = new QAction(&dialog);
+    better->setObjectName(QStringLiteral("betterPaper"));
+    QAction *smallNoteItem = nullptr;
     if (QToolBar *tools = dialog.findChild<QToolBar *>()) {
         tools->addSeparator();
         tools->addAction(answer);
+        tools->addSeparator();
+        smallNoteItem = tools->addWidget(smallNote);
+        smallNoteItem->setObjectName(QStringLiteral("smallCellNoticeItem"));
+        tools->addAction(better);
     }
+    std::optional<PaperOffer> offer;
+    const auto showSmallCells = [&](const QPrinter &printer) {
+        const double cell = CellOnPaper(sheet.puzzle, printer.pageLayout());
+        const bool small = cell < PAPER_SMALL_CELL_MM;
+        smallNote->setText(QCoreApplication::translate("Print", PRINT_NOTE_SMALL)
+                               .arg(QLocale().toString(cell, 'f', 1)));
+        // A widget on a tool bar shows and hides through its action.
+        if (smallNoteItem)
+            smallNoteItem->setVisible(small);
+        else
+            smallNote->setVisible(small);
+        offer = BetterPaper(printer, sheet.puzzle);
+        better->setText(offer ? offer->text : QString());
+        better->setVisible(offer.has_value());
+    };
+    connect(better, &QAction::triggered, &dialog, [&] {
+        if (!offer)
+            return;
+        settings.Printer().setPageLayout(offer->layout);
+        if (preview)
+            preview->updatePreview();
+    });
     // Searched for once, before the dialog opens or when the answer page is first switched on:
     // painting the preview never searches.
     const auto setAnswer = [&](QWidget *parent, bool on) {
@@ -205,6 +244,7 @@ void CKelmoraView::OnFilePrintPreview()
     const QString title = dialog.windowTitle();
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter *printer) {
         PrintSheets(*printer, sheet.puzzle, answer->isChecked() && solved ? &*solved : nullptr);
+        showSmallCells(*printer);
         const double scale = PaperScale(sheet.puzzle, PrintableMillimetres(*printer));
         if (scale < 1) {
             const int percent = std::max(1, static_cast<int>(std::floor(scale * 100)));

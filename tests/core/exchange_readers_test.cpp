@@ -249,12 +249,31 @@ TEST(ExchangeReaders, ColourNamesAndHexDigits)
     EXPECT_EQ(ColorFromName("Navy Blue"), MakeColorRef(0, 0, 128));
     EXPECT_EQ(ColorFromName("gray50"), MakeColorRef(128, 128, 128));
     EXPECT_FALSE(ColorFromName("gray101").has_value());
-    // Given names stay; the others come from plain words and never collide.
+    // Given names stay; the others are their own values, and no two names collide.
     const std::vector<std::string> names
-        = NameColors({ MakeColorRef(250, 5, 5), MakeColorRef(255, 0, 0), MakeColorRef(1, 2, 3),
-                         MakeColorRef(255, 255, 255) },
-            { "", "", "ink", "" }, { "white" });
-    EXPECT_EQ(names, (std::vector<std::string> { "red", "red2", "ink", "white2" }));
+        = NameColors({ MakeColorRef(250, 5, 5), MakeColorRef(250, 5, 5), MakeColorRef(1, 2, 3),
+                         MakeColorRef(255, 255, 255), MakeColorRef(9, 9, 9) },
+            { "", "", "ink", "", "ink" }, { "white" });
+    EXPECT_EQ(names,
+        (std::vector<std::string> {
+            "color-fa0505", "color-fa0505-2", "ink", "color-ffffff", "ink2" }));
+    // Only a colour's own stand-in reads as no name.
+    struct Case
+    {
+        const char *name;
+        ColorRef color;
+        bool neutral;
+    };
+    const Case cases[] = {
+        { "color-fa0505", MakeColorRef(250, 5, 5), true },
+        { "color-fa0505-2", MakeColorRef(250, 5, 5), true },
+        { "color-fa0505", MakeColorRef(250, 5, 6), false },
+        { "color-fa0505-", MakeColorRef(250, 5, 5), false },
+        { "color-fa0505x", MakeColorRef(250, 5, 5), false },
+        { "gray", MakeColorRef(128, 128, 128), false },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(IsNeutralColorName(c.name, c.color), c.neutral) << c.name;
 }
 
 } // namespace

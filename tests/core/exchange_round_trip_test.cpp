@@ -115,7 +115,7 @@ TEST(ExchangeRoundTrip, XmlKeepsColourNamesAndTitle)
     EXPECT_EQ(back.puzzle.metadata.title, p.puzzle.metadata.title);
     ASSERT_EQ(back.puzzle.metadata.colorNames.size(), p.puzzle.colors.size());
     EXPECT_EQ(back.puzzle.metadata.colorNames[0], "ink");
-    EXPECT_FALSE(back.puzzle.metadata.colorNames[1].empty());
+    EXPECT_TRUE(back.puzzle.metadata.colorNames[1].empty()) << "written under a stand-in name";
     ExpectSameClues(back.puzzle, p.puzzle);
 }
 
@@ -141,8 +141,8 @@ TEST(ExchangeRoundTrip, CreditsKeepWhatEachFormatHolds)
     const Case cases[] = {
         { "xml", WriteXmlPuzzle, [](std::string_view t) { return ReadXmlPuzzle(t, 0); }, true,
             true },
-        { "non", WriteNonPuzzle, ReadNonPuzzle, false, false },
-        { "g", WriteOlsakPuzzle, ReadOlsakPuzzle, false, true },
+        { "non", WriteNonPuzzle, ReadNonPuzzle, true, true },
+        { "g", WriteOlsakPuzzle, ReadOlsakPuzzle, true, true },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.format);
@@ -155,11 +155,43 @@ TEST(ExchangeRoundTrip, CreditsKeepWhatEachFormatHolds)
         EXPECT_EQ(got.notes, c.notes ? credits.notes : "");
         if (c.names) {
             EXPECT_EQ(got.ColorName(0), "ink");
+            EXPECT_EQ(got.ColorName(1), "") << "the unnamed colour stays unnamed";
             EXPECT_EQ(got.ColorName(2), "sky blue");
         }
         ExpectSameClues(back.puzzle, p.puzzle);
         // Written again, the text is the same: nothing drifts on a second trip.
         EXPECT_EQ(c.write(back), text);
+    }
+}
+
+// Notes whose lines look like the formats' own keys and sections, and unnamed colours whose
+// nearest colour word is far from them, come back as they were, and the files hold no invented
+// colour word.
+TEST(ExchangeRoundTrip, NotesAndUnnamedColoursComeBackAsWritten)
+{
+    ExchangePuzzle p;
+    ASSERT_TRUE(LoadSharedPuzzle("bill_jeb_and_bob", p.puzzle));
+    ASSERT_EQ(p.puzzle.colors.size(), 3u);
+    p.puzzle.colors = { MakeColorRef(0xA2, 0x7C, 0x63), MakeColorRef(0xB6, 0x99, 0x8C),
+        MakeColorRef(255, 0, 0) };
+    const std::string notes[] = {
+        "one line",
+        "# not a section\n: rows\ncolumns\n\nwidth 99\n  indented & \"quoted\"",
+        "title: not the title\nnote:",
+    };
+    for (const std::string &text : notes) {
+        p.puzzle.metadata.notes = text;
+        for (const TextFormat &format : kFormats) {
+            SCOPED_TRACE(std::string(format.name) + ": " + text);
+            const std::string written = format.write(p);
+            for (const char *invented : { "\"gray", "\"red", "brown", " red\n" })
+                EXPECT_EQ(written.find(invented), std::string::npos) << invented << "\n" << written;
+            const ExchangePuzzle back = format.read(written);
+            EXPECT_EQ(back.puzzle.metadata.notes, text);
+            EXPECT_TRUE(back.puzzle.metadata.colorNames.empty());
+            EXPECT_EQ(back.puzzle.metadata.title, p.puzzle.metadata.title);
+            ExpectSameClues(back.puzzle, p.puzzle);
+        }
     }
 }
 

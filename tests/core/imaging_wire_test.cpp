@@ -50,12 +50,13 @@ TEST(ImagingWire, RequestsKeepEveryField)
     const ExchangePuzzle puzzle = CreditedPuzzle();
     ImagingRequest write;
     ASSERT_TRUE(DecodeImagingRequest(
-        EncodeWriteRequest(FileFormat::Pdf, puzzle, { true, 4, true }), write));
+        EncodeWriteRequest(FileFormat::Pdf, puzzle, { true, 4, true, "解答" }), write));
     EXPECT_EQ(write.task, ImagingTask::Write);
     EXPECT_EQ(write.format, FileFormat::Pdf);
     EXPECT_TRUE(write.writeOptions.picture);
     EXPECT_EQ(write.writeOptions.block, 4);
     EXPECT_TRUE(write.writeOptions.solution);
+    EXPECT_EQ(write.writeOptions.answerLabel, "解答");
     EXPECT_EQ(write.puzzle.puzzle, puzzle.puzzle);
 }
 

@@ -76,7 +76,7 @@ TEST(PrintSheet, LargePuzzleAndItsAnswerStayInsideThePrintableArea)
     p.metadata.author = "A. Author";
     p.metadata.copyright = "CC0";
     SheetOptions options = A4();
-    options.solutionHeading = "Solution";
+    options.answerLabel = "Solution";
     for (const bool answer : { false, true }) {
         SCOPED_TRACE(answer ? "answer sheet" : "puzzle sheet");
         const PrintLayout sheet = LayoutSheet(p, options, answer);
@@ -88,14 +88,19 @@ TEST(PrintSheet, LargePuzzleAndItsAnswerStayInsideThePrintableArea)
         EXPECT_LE(box.right, sheet.width - options.margin + 1e-9);
         EXPECT_LE(box.bottom, sheet.height - options.margin + 1e-9);
 
-        const LayoutText *title
-            = FindText(sheet, answer ? "Hundred \xE2\x80\x94 Solution" : "Hundred");
+        const LayoutText *title = FindText(sheet, "Hundred");
         ASSERT_NE(title, nullptr);
+        const LayoutText *label = FindText(sheet, "Solution");
+        ASSERT_EQ(label != nullptr, answer);
+        const LayoutText *head = label ? label : title;
+        if (label) {
+            EXPECT_GE(label->y, title->y + title->height) << "the label under the title";
+        }
         const LayoutText *credit = FindText(sheet, "A. Author \xC2\xB7 CC0");
         ASSERT_NE(credit, nullptr);
-        // Title above every line of the grid, credit below all of them.
+        // Title and label above every line of the grid, credit below all of them.
         for (const LayoutLine &l : sheet.lines) {
-            EXPECT_GE(std::min(l.y1, l.y2), title->y + title->height);
+            EXPECT_GE(std::min(l.y1, l.y2), head->y + head->height);
             EXPECT_LE(std::max(l.y1, l.y2), credit->y);
         }
         // The answer fills the grid; the puzzle sheet has only clue cells coloured.
@@ -154,6 +159,97 @@ TEST(PrintSheet, LegendNamesTheColoursWhenThereIsRoom)
     large.colors.resize(2);
     large.metadata.colorNames.resize(2);
     EXPECT_NE(FindText(LayoutSheet(large, wide), "ink"), nullptr) << "a one-row legend fits";
+}
+
+// A w x h picture with one clue a line: one column and one row of clues.
+Puzzle OneClueALine(int width, int height)
+{
+    Puzzle p;
+    MakeEmptyPuzzle(p, width, height);
+    for (ClueLine &line : p.lines)
+        line = { Clue { 1, 0 } };
+    return p;
+}
+
+// Sheets on A4 (190 x 277 mm printable): the cells fill the page up to 7 mm, the page is turned
+// as the sheet's shape asks, and cells below 2.5 mm are the small ones the preview warns of.
+TEST(PrintSheet, PaperSheetsFillTheirPageTurnedByShape)
+{
+    struct Case
+    {
+        const char *name;
+        int width, height;
+        bool landscape;
+        double cell; // millimetres, on the page turned as chosen
+        bool small;
+    };
+    const Case cases[] = {
+        // 6 x 6 cells fit at far more than 7 mm either way; square stays upright.
+        { "small square: 7 mm", 5, 5, false, 7, false },
+        { "small and wide: 7 mm, turned by its shape", 8, 5, true, 7, false },
+        // 31 x 21 cells: 170 / (31 + 1/12) mm upright, 7 mm sideways.
+        { "30 x 20: sideways", 30, 20, true, 7, false },
+        { "20 x 30: upright", 20, 30, false, 7, false },
+        { "80 x 60: sideways, 2.8 mm", 80, 60, true, 170 / (61 + 1.0 / 12), false },
+        { "100 x 100: upright, small", 100, 100, false, 170 / (101 + 1.0 / 12), true },
+        { "120 x 60: sideways, small", 120, 60, true, 257 / (121 + 1.0 / 12), true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Puzzle p = OneClueALine(c.width, c.height);
+        const SheetOptions upright = PaperSheetOptions(190, 277);
+        EXPECT_EQ(SheetWantsLandscape(p, upright), c.landscape);
+        const SheetOptions page
+            = c.landscape ? PaperSheetOptions(277, 190) : PaperSheetOptions(190, 277);
+        const PrintLayout sheet = LayoutSheet(p, page);
+        EXPECT_NEAR(sheet.cell, c.cell, 1e-9);
+        EXPECT_EQ(sheet.cell < PAPER_SMALL_CELL_MM, c.small);
+        // Whatever its size, the sheet stays inside the margins.
+        const Box box = Bounds(sheet);
+        EXPECT_GE(box.left, page.margin - 1e-9);
+        EXPECT_LE(box.right, page.pageWidth - page.margin + 1e-9);
+        EXPECT_GE(box.top, page.margin - 1e-9);
+        EXPECT_LE(box.bottom, page.pageHeight - page.margin + 1e-9);
+    }
+}
+
+// The answer sheet carries its label under the title, or alone at the top; the puzzle's own
+// sheet carries none, and a fitted answer sheet (SVG, PNG) carries it too.
+TEST(PrintSheet, AnswerSheetsCarryTheirLabel)
+{
+    struct Case
+    {
+        const char *name;
+        std::string title;
+        bool answer;
+        bool fitted;
+    };
+    const Case cases[] = {
+        { "answer page under a title", "Leaf", true, false },
+        { "answer page without a title", "", true, false },
+        { "fitted answer sheet", "Leaf", true, true },
+        { "puzzle page", "Leaf", false, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Puzzle p = OneClueALine(4, 4);
+        p.metadata.title = c.title;
+        SheetOptions options = c.fitted ? SheetOptions {} : PaperSheetOptions(190, 277);
+        options.answerLabel = "\xE8\xA7\xA3\xE7\xAD\x94"; // 解答
+        const PrintLayout sheet = LayoutSheet(p, options, c.answer);
+        const LayoutText *label = FindText(sheet, options.answerLabel);
+        ASSERT_EQ(label != nullptr, c.answer);
+        if (!label)
+            continue;
+        const LayoutText *title = FindText(sheet, c.title);
+        if (!c.title.empty()) {
+            ASSERT_NE(title, nullptr);
+            EXPECT_GE(label->y, title->y + title->height);
+        }
+        for (const LayoutLine &l : sheet.lines)
+            EXPECT_GE(std::min(l.y1, l.y2), label->y + label->height);
+    }
+    EXPECT_EQ(SheetOptions {}.answerLabel, "Answer") << "the command-line tool's word";
 }
 
 // Lines drawn inside the clue cell at (x, y) of size `cell`, strictly within it.

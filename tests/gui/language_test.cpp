@@ -29,10 +29,12 @@
 #include "dialogs/number_input_dlg.h"
 #include "dialogs/used_colors_dlg.h"
 #include "document/kelmora_doc.h"
+#include "exchange/webpbn_xml.h"
 #include "model/puzzle_change.h"
 #include "shell_fixtures.h"
 #include "ui/app_settings.h"
 #include "ui/command_ids.h"
+#include "ui/exchange_message_text.h"
 #include "ui/ui_language.h"
 
 Q_DECLARE_METATYPE(UiLanguage)
@@ -408,6 +410,40 @@ private slots:
         const auto *pButtons = files.findChild<QDialogButtonBox *>();
         QVERIFY(pButtons);
         QCOMPARE(pButtons->button(QDialogButtonBox::Cancel)->text(), cancel);
+    }
+
+    // The XML parser's reasons are the program's own messages, in the window's language.
+    void xmlReasonsFollow_data()
+    {
+        QTest::addColumn<UiLanguage>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Japanese, empty file")
+            << UiLanguage::Japanese << QString()
+            << QStringLiteral("webpbn XML、1 行 1 桁目: XML の要素がひとつもありません");
+        QTest::newRow("English, empty file")
+            << UiLanguage::English << QString()
+            << QStringLiteral("webpbn XML, line 1, column 1: the file holds no XML element");
+        QTest::newRow("Japanese, crossed tags")
+            << UiLanguage::Japanese << QStringLiteral("<puzzleset>\n<puzzle></puzzleset>")
+            << QStringLiteral("webpbn XML、2 行 11 桁目: 開始タグと終了タグが対応していません");
+        QTest::newRow("English, crossed tags")
+            << UiLanguage::English << QStringLiteral("<puzzleset>\n<puzzle></puzzleset>")
+            << QStringLiteral("webpbn XML, line 2, column 11: start and end tags do not match");
+    }
+
+    void xmlReasonsFollow()
+    {
+        QFETCH(UiLanguage, language);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QVERIFY(InstallUiLanguage(language));
+        try {
+            ReadXmlPuzzle(text.toStdString(), 0);
+            QFAIL("the file was read");
+        } catch (const ExchangeError &e) {
+            QCOMPARE(ExchangeErrorText(e), message);
+        }
     }
 
     void dialogTextsFit_data()

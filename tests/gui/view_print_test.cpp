@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -26,6 +27,7 @@
 #include "imaging/imaging_entry.h"
 #include "ui/command_ids.h"
 #include "ui/printer_settings.h"
+#include "ui/ui_language.h"
 #include "view_fixture.h"
 
 namespace {
@@ -233,6 +235,8 @@ private:
 Q_DECLARE_METATYPE(AnswerCommand)
 Q_DECLARE_METATYPE(AnswerPuzzle)
 
+Q_DECLARE_METATYPE(UiLanguage)
+
 class ViewPrintTest : public QObject
 {
     Q_OBJECT
@@ -271,18 +275,18 @@ private slots:
         QTest::addColumn<QPoint>("pixel"); // 1 pixel = 0.1 mm from the printable corner
         QTest::addColumn<QRgb>("colour");
         const QRgb white = 0xFFFFFFFF, purple = qRgb(100, 30, 200);
-        // 60 x 60 mm, 10 mm margins, 4 x 3 cells of 3 mm: the sheet, 12 x 9 mm, is centred,
-        // from (240, 255) to (360, 345); the grid starts one cell in.
+        // 60 x 60 mm, 10 mm margins, 4 x 3 cells grown to 7 mm: the sheet, 28 x 21 mm, is
+        // centred, from (160, 195) to (440, 405); the grid starts one cell in, at (230, 265).
         QTest::newRow("margin") << QPoint(50, 50) << white;
-        QTest::newRow("left of the sheet") << QPoint(230, 300) << white;
-        QTest::newRow("corner block, left outline") << QPoint(240, 270) << qRgb(0, 0, 0);
-        QTest::newRow("coloured column clue") << QPoint(303, 258) << purple;
-        QTest::newRow("coloured row clue") << QPoint(243, 288) << purple;
+        QTest::newRow("left of the sheet") << QPoint(150, 300) << white;
+        QTest::newRow("corner block, left outline") << QPoint(160, 230) << qRgb(0, 0, 0);
+        QTest::newRow("coloured column clue") << QPoint(306, 200) << purple;
+        QTest::newRow("coloured row clue") << QPoint(170, 272) << purple;
         // The sheet to hand out leaves the grid empty, whatever the window shows.
-        QTest::newRow("decided cell stays empty") << QPoint(285, 300) << white;
-        QTest::newRow("undecided cell has no mark") << QPoint(345, 300) << white;
-        QTest::newRow("right of the sheet") << QPoint(370, 300) << white;
-        QTest::newRow("below the sheet") << QPoint(300, 355) << white;
+        QTest::newRow("decided cell stays empty") << QPoint(265, 300) << white;
+        QTest::newRow("undecided cell has no mark") << QPoint(405, 300) << white;
+        QTest::newRow("right of the sheet") << QPoint(450, 300) << white;
+        QTest::newRow("below the sheet") << QPoint(300, 415) << white;
     }
     void paperDrawing()
     {
@@ -306,9 +310,10 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<QSizeF>("printable");
         QTest::addColumn<double>("scale");
-        // 30 x 30, one clue a line: 31 cells of 3 mm, and the outline's stroke a twelfth of a
-        // cell, inside the 10 mm margins.
-        QTest::newRow("fits at 3 mm") << 30 << QSizeF(120, 120) << 1.0;
+        // 30 x 30, one clue a line: 31 cells, and the outline's stroke a twelfth of a cell,
+        // inside the 10 mm margins, grown to fill them up to 7 mm a cell.
+        QTest::newRow("grown to fill") << 30 << QSizeF(120, 120) << 100 / (31 + 1.0 / 12) / 3;
+        QTest::newRow("grown up to 7 mm") << 30 << QSizeF(300, 300) << 7 / 3.0;
         QTest::newRow("too wide: shrunk") << 30 << QSizeF(60, 200) << 40 / (31 + 1.0 / 12) / 3;
         QTest::newRow("too high: shrunk") << 30 << QSizeF(200, 80) << 60 / (31 + 1.0 / 12) / 3;
         QTest::newRow("100 x 100 on A4") << 100 << QSizeF(190, 277) << 170 / (101 + 1.0 / 12) / 3;
@@ -415,8 +420,8 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("note");
         QTest::newRow("fits") << 10 << QString();
-        // 61 cells across: 1831 units in 190 - 2 x 10 mm.
-        QTest::newRow("60 columns") << 60 << QStringLiteral("用紙に合わせて 92% に縮小");
+        // Turned sideways by its shape: 101 cells across in 277 - 2 x 10 mm.
+        QTest::newRow("100 columns") << 100 << QStringLiteral("用紙に合わせて 84% に縮小");
     }
     void previewTitleSaysWhenThePictureIsShrunk()
     {
@@ -436,6 +441,143 @@ private slots:
         framed.view->OnFilePrintPreview();
         QVERIFY2(note.isEmpty() ? !title.contains(QStringLiteral("縮小")) : title.endsWith(note),
             qPrintable(title));
+    }
+
+    // Cells below 2.5 mm: the preview says so and offers the paper that makes them larger, the
+    // page turned or the smallest larger paper on which they are large enough; taken, the notice
+    // goes.
+    void previewWarnsOfSmallCells_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("offer");
+        QTest::newRow("readable") << 30 << 20 << QString() << QString();
+        // 101 x 101 cells: 170 mm across on A4, 257 mm on A3.
+        QTest::newRow("100 x 100: A3")
+            << 100 << 100 << QStringLiteral("マスが 1.7 mm と小さく、読みにくくなります")
+            << QStringLiteral("A3 の用紙にする");
+        // 61 x 101 cells, turned sideways against its shape: 1.7 mm, and 2.5 mm upright.
+        QTest::newRow("60 x 100 turned sideways: upright")
+            << 60 << 100 << QStringLiteral("マスが 1.7 mm と小さく、読みにくくなります")
+            << QStringLiteral("縦向きにする");
+    }
+    void previewWarnsOfSmallCells()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, notice);
+        QFETCH(QString, offer);
+        std::vector<ClueLine> lines(
+            static_cast<std::size_t>(width + height), ClueLine { { 1, 0 } });
+        FramedView framed(BuildPuzzle(width, height, lines, { 0 }));
+        QPrinter &printer = framed.PrintToPdf();
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+            QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        const bool turnAway = offer == QStringLiteral("縦向きにする");
+        QString shownNotice, shownOffer, afterNotice;
+        OnNextModal([&](QWidget *dialog) {
+            auto *preview = dialog->findChild<QPrintPreviewWidget *>();
+            auto *note = dialog->findChild<QLabel *>(QStringLiteral("smallCellNotice"));
+            // The notice shows and hides through its place on the tool bar.
+            auto *noteItem = dialog->findChild<QAction *>(QStringLiteral("smallCellNoticeItem"));
+            auto *better = dialog->findChild<QAction *>(QStringLiteral("betterPaper"));
+            QVERIFY(preview && note && noteItem && better);
+            // The user turns the page against the sheet's shape.
+            if (turnAway)
+                preview->setLandscapeOrientation();
+            preview->updatePreview();
+            shownNotice = noteItem->isVisible() ? note->text() : QString();
+            shownOffer = better->isVisible() ? better->text() : QString();
+            if (better->isVisible()) {
+                better->trigger();
+                afterNotice = noteItem->isVisible() ? note->text() : QString();
+            }
+        });
+        framed.view->OnFilePrintPreview();
+        QCOMPARE(shownNotice, notice);
+        QCOMPARE(shownOffer, offer);
+        QCOMPARE(afterNotice, QString());
+    }
+
+    // Printing turns the page as the PDF export does: both by the sheet's shape.
+    void printAndExportAgreeOnTheOrientation_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("30 x 20") << 30 << 20 << true;
+        QTest::newRow("20 x 30") << 20 << 30 << false;
+    }
+    void printAndExportAgreeOnTheOrientation()
+    {
+        if (!HavePoppler())
+            QSKIP("poppler's pdfinfo, pdftotext or pdftoppm is missing");
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, landscape);
+        std::vector<ClueLine> lines(
+            static_cast<std::size_t>(width + height), ClueLine { { 1, 0 } });
+        FramedView framed(BuildPuzzle(width, height, lines, { 0 }));
+        QTemporaryDir dir;
+        const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+        const QString exported = dir.filePath(QStringLiteral("exported.pdf"));
+        QPrinter &printer = framed.PrintToPdf();
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+            landscape ? QPageLayout::Portrait : QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+            QPageLayout::Millimeter));
+        printer.setOutputFileName(printed);
+        CPrinterSettings::SetAnswerSheet(false);
+        framed.view->OnFilePrintDirect();
+        QVERIFY(ExportPuzzleFile(framed.doc, exported, ExportTarget { FileFormat::Pdf }, {}));
+        const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)"));
+        for (const QString &path : { printed, exported }) {
+            const QRegularExpressionMatch page = size.match(Poppler("pdfinfo", { path }));
+            QVERIFY2(page.hasMatch(), qPrintable(path));
+            QCOMPARE(page.captured(1).toDouble() > page.captured(2).toDouble(), landscape);
+        }
+    }
+
+    // The answer page's label in the window's language, and text that reads back as typed:
+    // no ligature takes the place of "ff".
+    void pdfTextReadsAsTyped_data()
+    {
+        QTest::addColumn<UiLanguage>("language");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Japanese") << UiLanguage::Japanese << QStringLiteral("解答");
+        QTest::newRow("English") << UiLanguage::English << QStringLiteral("Answer");
+    }
+    void pdfTextReadsAsTyped()
+    {
+        if (!HavePoppler())
+            QSKIP("poppler's pdfinfo, pdftotext or pdftoppm is missing");
+        QFETCH(UiLanguage, language);
+        QFETCH(QString, label);
+        QVERIFY(InstallUiLanguage(language));
+        Puzzle staircase = Staircase(5);
+        staircase.metadata.title = "A different double helix";
+        staircase.metadata.author = "Effi Offerman";
+        FramedView framed(std::move(staircase));
+        QTemporaryDir dir;
+        const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+        const QString exported = dir.filePath(QStringLiteral("exported.pdf"));
+        QPrinter &printer = framed.PrintToPdf();
+        printer.setOutputFileName(printed);
+        QVERIFY(framed.view->PrintPuzzle(printer, true));
+        ExportTarget answerSheets { FileFormat::Pdf };
+        answerSheets.answer = true;
+        QVERIFY(ExportPuzzleFile(framed.doc, exported, answerSheets, {}));
+        InstallUiLanguage(UiLanguage::Japanese);
+        for (const QString &path : { printed, exported }) {
+            const QString first = Poppler("pdftotext", { "-f", "1", "-l", "1", path, "-" });
+            const QString second = Poppler("pdftotext", { "-f", "2", "-l", "2", path, "-" });
+            QVERIFY2(first.contains(QStringLiteral("A different double helix")), qPrintable(first));
+            QVERIFY2(first.contains(QStringLiteral("Effi Offerman")), qPrintable(first));
+            QVERIFY2(!first.contains(label), qPrintable(first));
+            const QStringList lines = second.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            const qsizetype title = lines.indexOf(QStringLiteral("A different double helix"));
+            QVERIFY2(title >= 0 && lines.value(title + 1) == label, qPrintable(second));
+        }
     }
 
     // The preview's tool bar switches the answer page on and off, and the print dialog's
