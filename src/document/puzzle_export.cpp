@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "document/kelmora_doc.h"
+#include "exchange/answer_sheet.h"
 #include "exchange/puzzle_exchange.h"
 #include "imaging/imaging_entry.h"
 #include "ui/answer_label.h"
@@ -115,6 +116,19 @@ bool ExportPuzzleFile(CKelmoraDoc &doc, const QString &path, std::optional<Expor
             if (!solved)
                 return false;
             puzzle = std::move(*solved);
+        }
+        // So is a web page's, from the clues alone.
+        if (options.format == FileFormat::Html && findAnswer) {
+            std::optional<ExchangePuzzle> solved;
+            try {
+                solved = findAnswer(CluesAlone(puzzle));
+            } catch (const ExchangeError &e) {
+                throw AsWebPageError(e);
+            }
+            if (!solved)
+                return false;
+            puzzle = std::move(*solved);
+            options.pageAnswerKnown = true;
         }
         ExportPuzzle(local, puzzle, options, LinkedImaging);
     } catch (const ExchangeError &e) {

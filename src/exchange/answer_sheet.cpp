@@ -16,24 +16,34 @@ ExchangePuzzle WithSolution(const ExchangePuzzle &puzzle)
     return *WithSolution(puzzle, nullptr);
 }
 
-ExchangePuzzle WebPageAnswer(const ExchangePuzzle &puzzle)
+ExchangePuzzle CluesAlone(const ExchangePuzzle &puzzle)
 {
     ExchangePuzzle open = puzzle;
     for (std::int16_t &cell : open.puzzle.cells)
         StoreCellCode(cell, CELL_UNDECIDED);
+    return open;
+}
+
+ExchangeError AsWebPageError(const ExchangeError &error)
+{
+    switch (error.Message().id) {
+    case MessageId::AnswerSeveral:
+        return ExchangeError({}, 0, 0, { MessageId::PageSeveral, {} });
+    case MessageId::AnswerNone:
+        return ExchangeError({}, 0, 0, { MessageId::PageNone, {} });
+    case MessageId::AnswerTimedOut:
+        return ExchangeError({}, 0, 0, { MessageId::PageTimedOut, {} });
+    default:
+        return error;
+    }
+}
+
+ExchangePuzzle WebPageAnswer(const ExchangePuzzle &puzzle)
+{
     try {
-        return WithSolution(open);
+        return WithSolution(CluesAlone(puzzle));
     } catch (const ExchangeError &e) {
-        switch (e.Message().id) {
-        case MessageId::AnswerSeveral:
-            throw ExchangeError({}, 0, 0, { MessageId::PageSeveral, {} });
-        case MessageId::AnswerNone:
-            throw ExchangeError({}, 0, 0, { MessageId::PageNone, {} });
-        case MessageId::AnswerTimedOut:
-            throw ExchangeError({}, 0, 0, { MessageId::PageTimedOut, {} });
-        default:
-            throw;
-        }
+        throw AsWebPageError(e);
     }
 }
 

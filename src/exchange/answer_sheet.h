@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "exchange/exchange_error.h"
 #include "exchange/exchange_puzzle.h"
 #include "exchange/file_format.h"
 
@@ -23,6 +24,11 @@ ExchangePuzzle WithSolution(const ExchangePuzzle &puzzle);
 // runs on the clues alone, so that a finished picture whose clues allow another is refused
 // too. Throws ExchangeError as WithSolution does, with the web page's messages.
 ExchangePuzzle WebPageAnswer(const ExchangePuzzle &puzzle);
+
+// The two halves of WebPageAnswer for a caller that runs the search itself: the puzzle with
+// every cell undecided, and an answer sheet's refusal restated for a web page.
+ExchangePuzzle CluesAlone(const ExchangePuzzle &puzzle);
+ExchangeError AsWebPageError(const ExchangeError &error);
 
 // The same search, which `stop` (polled as the search goes; null never fires) ends early: then
 // nothing is returned. Runs on any thread.

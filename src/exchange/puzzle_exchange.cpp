@@ -169,7 +169,8 @@ void ExportPuzzle(const std::string &path, const ExchangePuzzle &puzzle,
                                   : SvgKind::Sheet,
             options.image.answerLabel);
     } else if (format == FileFormat::Html) {
-        text = WriteWebPage(WebPageAnswer(puzzle).puzzle, options.pageLanguage);
+        text = WriteWebPage(options.pageAnswerKnown ? puzzle.puzzle : WebPageAnswer(puzzle).puzzle,
+            options.pageLanguage);
     } else if (NeedsImaging(format)) {
         ExchangeMessage error;
         if (!Imaging(imaging).writeImage(format, source, options.image, bytes, error))

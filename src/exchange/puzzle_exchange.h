@@ -26,6 +26,9 @@ struct PuzzleWriteOptions
     std::optional<FileFormat> format;
     ImageWriteOptions image;
     PageLanguage pageLanguage = PageLanguage::Japanese; // the language a web page opens in
+    // The cells already hold the clues' one solution, searched for by the caller: a web page
+    // is written from them without a search of its own.
+    bool pageAnswerKnown = false;
 };
 
 // Files larger than this are refused before they are read.

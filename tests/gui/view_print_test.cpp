@@ -155,7 +155,8 @@ enum class AnswerCommand {
     PreviewOpening,
     PreviewSwitch,
     ExportPdf,
-    ExportSvg
+    ExportSvg,
+    ExportWebPage
 };
 // Faase (80 x 95) takes the check far longer than the busy dialog's delay, the staircase a
 // blink; two cells in a 2 x 2 grid have two solutions.
@@ -637,6 +638,13 @@ private slots:
             << AnswerCommand::ExportPdf << AnswerPuzzle::Ambiguous << false << 0 << several;
         QTest::newRow("print direct, two solutions")
             << AnswerCommand::PrintDirect << AnswerPuzzle::Ambiguous << false << 0 << several;
+        QTest::newRow("export web page, cancelled")
+            << AnswerCommand::ExportWebPage << AnswerPuzzle::Long << true << 0 << QString();
+        QTest::newRow("export web page, quick")
+            << AnswerCommand::ExportWebPage << AnswerPuzzle::Quick << false << 1 << QString();
+        QTest::newRow("export web page, two solutions")
+            << AnswerCommand::ExportWebPage << AnswerPuzzle::Ambiguous << false << 0
+            << QStringLiteral("解が複数あるので、Web ページを作れません");
     }
     void answerSearchKeepsTheWindowResponsive()
     {
@@ -650,10 +658,13 @@ private slots:
         QTemporaryDir dir;
         const QString path
             = dir.filePath(command == AnswerCommand::ExportSvg ? QStringLiteral("a.svg")
+                    : command == AnswerCommand::ExportWebPage  ? QStringLiteral("a.html")
                                                                : QStringLiteral("a.pdf"));
         framed.PrintToPdf().setOutputFileName(path);
         framed.prompts.filterPath = path;
-        framed.prompts.filterIndex = command == AnswerCommand::ExportSvg ? 7 : 9;
+        framed.prompts.filterIndex = command == AnswerCommand::ExportSvg ? 7
+            : command == AnswerCommand::ExportWebPage ? int(ExportFileFilters().size()) - 1
+                                                      : 9;
 
         ModalWatcher watcher(command == AnswerCommand::PreviewSwitch);
         QElapsedTimer clock;
@@ -671,6 +682,7 @@ private slots:
             break;
         case AnswerCommand::ExportPdf:
         case AnswerCommand::ExportSvg:
+        case AnswerCommand::ExportWebPage:
             QVERIFY(framed.frame->CommandTable().Execute(ID_FILE_EXPORT));
             break;
         }
@@ -687,6 +699,8 @@ private slots:
             QCOMPARE(watcher.previewAnswerOn, pages == 2);
         } else if (pages == 0) {
             QVERIFY(!QFileInfo::exists(path));
+        } else if (command == AnswerCommand::ExportWebPage) {
+            QVERIFY(QFileInfo(path).size() > 0);
         } else {
             QCOMPARE(PdfPageCount(path), pages);
         }
