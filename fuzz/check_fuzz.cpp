@@ -1,6 +1,8 @@
-// Runs the uniqueness check on every small puzzle the reader accepts, with a step limit, once
-// its own way and once through the SAT back end with a small conflict limit: it must end without
-// a crash, whatever it calls a solution must solve the puzzle, and two finished checks agree.
+// Runs the uniqueness check on every small puzzle the reader accepts, with a step limit: its own
+// way, through the SAT back end with a small conflict limit, and by the search alone starting
+// again after a guess or two, so that restarts, the turned value order and the noise all run. It
+// must end without a crash, whatever it calls a solution must solve the puzzle, and finished
+// checks agree.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -63,11 +65,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     CheckOptions sat = options;
     sat.engine = CheckEngineChoice::Sat;
     sat.satConflictLimit = 200;
+    CheckOptions restarting = options;
+    restarting.engine = CheckEngineChoice::Search;
+    restarting.firstSearchBudget = 1 + size % 2;
     const CheckResult own = CheckPuzzle(puzzle, options);
     const CheckResult bySat = CheckPuzzle(puzzle, sat);
+    const CheckResult bySearch = CheckPuzzle(puzzle, restarting);
     CheckAnswer(puzzle, own);
     CheckAnswer(puzzle, bySat);
+    CheckAnswer(puzzle, bySearch);
     if (Finished(own) && Finished(bySat))
         Check(own.verdict == bySat.verdict, "the search and the SAT back end disagree");
+    if (Finished(bySearch) && Finished(bySat))
+        Check(bySearch.verdict == bySat.verdict, "the restarting search and the back end disagree");
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "solver/check_engine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/manual_reset_event.h"
 #include "solver/clue_screen.h"
@@ -123,9 +124,7 @@ CheckResult CheckEngine::Run(const Puzzle &puzzle, const CheckOptions &options)
     m_hits.assign(cells, 0);
     m_stamp.assign(cells, 0);
     m_try = 0;
-    m_tick = 0;
-    m_lineChanged.assign(static_cast<std::size_t>(LineCount()), 0);
-    m_probedAt.assign(cells, 0);
+    m_records.Reset(cells, LineCount());
     const std::size_t slotWords
         = 2 * static_cast<std::size_t>(std::max(m_width, m_height)) * m_grid.Words();
     const std::size_t memoWords
@@ -134,7 +133,6 @@ CheckResult CheckEngine::Run(const Puzzle &puzzle, const CheckOptions &options)
                      memoWords / std::max<std::size_t>(slotWords, 1)),
         slotWords / 2);
     m_inTry = false;
-    m_shares.Reset(puzzle, m_grid);
 
     for (std::size_t cell = 0; cell < cells; ++cell) {
         const int code = LoadCellCode(puzzle.cells[cell]);
@@ -159,7 +157,7 @@ CheckResult CheckEngine::Run(const Puzzle &puzzle, const CheckOptions &options)
     }
     bool probed = false;
     if (state == State::Open && options.deepest != CheckGrade::Lines) {
-        state = Settle(true, probed);
+        state = Settle(probed);
         endStage(m_stages.probing);
     }
     const CheckGrade settled = probed ? CheckGrade::Probing : CheckGrade::Lines;
@@ -234,16 +232,8 @@ void CheckEngine::MarkChanged(std::size_t cell)
 {
     if (m_inTry)
         return;
-    ++m_tick;
-    m_lineChanged[static_cast<std::size_t>(m_grid.ColumnOf(cell))] = m_tick;
-    m_lineChanged[static_cast<std::size_t>(m_grid.RowOf(cell))] = m_tick;
-}
-
-bool CheckEngine::Stale(std::size_t cell) const
-{
-    const std::uint64_t probed = m_probedAt[cell];
-    return probed == 0 || m_lineChanged[static_cast<std::size_t>(m_grid.ColumnOf(cell))] > probed
-        || m_lineChanged[static_cast<std::size_t>(m_grid.RowOf(cell))] > probed;
+    m_records.LineChanged(m_grid.ColumnOf(cell));
+    m_records.LineChanged(m_grid.RowOf(cell));
 }
 
 void CheckEngine::ClearQueue()
@@ -341,6 +331,8 @@ CheckEngine::State CheckEngine::Propagate()
         --m_queueSize;
         m_queued[static_cast<std::size_t>(line)] = 0;
         ++m_counts.lines;
+        if (m_inTry)
+            m_records.LineSolved(line);
         if (!SolveLine(line)) {
             m_failedLine = line;
             ClearQueue();
@@ -350,17 +342,17 @@ CheckEngine::State CheckEngine::Propagate()
     return m_grid.DecidedCells() == m_grid.CellCount() ? State::Solved : State::Open;
 }
 
-CheckEngine::State CheckEngine::Settle(bool everyCell, bool &probed)
+CheckEngine::State CheckEngine::Settle(bool &probed)
 {
     State state = Propagate();
     for (bool changed = true; state == State::Open && changed;) {
         probed = true;
-        state = ProbeRound(everyCell, changed);
+        state = ProbeRound(changed);
     }
     return state;
 }
 
-CheckEngine::State CheckEngine::ProbeRound(bool everyCell, bool &changed)
+CheckEngine::State CheckEngine::ProbeRound(bool &changed)
 {
     // First the cells beside decided ones, again as long as they find something: their tries
     // meet decided cells soonest, so they contradict most often. Then all the others, so that a
@@ -372,7 +364,7 @@ CheckEngine::State CheckEngine::ProbeRound(bool everyCell, bool &changed)
         for (bool again = true; again;) {
             again = false;
             for (std::size_t cell = 0; cell < cells; ++cell) {
-                if (m_probedInRound[cell] || m_grid.Count(cell) < 2 || !(everyCell || Stale(cell))
+                if (m_probedInRound[cell] || m_grid.Count(cell) < 2 || !m_records.Stale(cell)
                     || (besideOnly && !BesideDecided(cell)))
                     continue;
                 m_probedInRound[cell] = 1;
@@ -406,10 +398,14 @@ CheckEngine::State CheckEngine::ProbeCell(std::size_t cell, bool &changed)
     const std::size_t words = m_grid.Words();
     m_saved.assign(m_grid.Set(cell), m_grid.Set(cell) + words);
     const std::size_t mark = m_grid.Mark();
-    m_probedAt[cell] = ++m_tick;
+    const std::size_t valuesBefore = m_grid.ValueCount();
     m_inTry = true;
+    m_records.BeginProbe();
     m_touched.clear();
     std::uint32_t survivors = 0;
+    // What the two tries that took the fewest values took: the guide to the search.
+    std::uint32_t weakest = std::numeric_limits<std::uint32_t>::max();
+    std::uint32_t second = weakest;
     const int values = static_cast<int>(words * 64);
     for (int value = 0; value < values; ++value) {
         if ((m_saved[static_cast<std::size_t>(value) / 64] & DomainBit(value)) == 0)
@@ -425,6 +421,10 @@ CheckEngine::State CheckEngine::ProbeCell(std::size_t cell, bool &changed)
             return state;
         }
         if (state != State::Contradiction) {
+            const auto took = static_cast<std::uint32_t>(
+                std::min<std::size_t>(valuesBefore - m_grid.ValueCount(), UINT32_MAX));
+            second = std::min(second, std::max(weakest, took));
+            weakest = std::min(weakest, took);
             // Fold this try's sets into the union of the cells every earlier try changed.
             const std::size_t changes = m_grid.Mark() - mark;
             const std::uint32_t *changed = m_grid.ChangedSince(mark);
@@ -446,6 +446,7 @@ CheckEngine::State CheckEngine::ProbeCell(std::size_t cell, bool &changed)
         m_grid.Undo(mark);
     }
     m_inTry = false;
+    m_records.EndProbe(cell, weakest, survivors < 2 ? weakest : second);
 
     // Cells every surviving try changed keep only what some try allowed.
     State state = survivors == 0 ? State::Contradiction : State::Open;
@@ -463,73 +464,6 @@ CheckEngine::State CheckEngine::ProbeCell(std::size_t cell, bool &changed)
     return state;
 }
 
-std::size_t CheckEngine::BranchCell(Branching branching) const
-{
-    if (branching == Branching::FewestArrangements) {
-        const std::size_t cell = CellOfTightestLine();
-        if (cell < m_grid.CellCount())
-            return cell;
-    }
-    return LikeliestCell();
-}
-
-std::size_t CheckEngine::LikeliestCell() const
-{
-    // The cell whose likeliest value stands out most from its others: the guess most likely
-    // to lead to a solution, which is what a puzzle with many of them needs.
-    std::size_t best = m_grid.CellCount();
-    double bestScore = -1;
-    for (std::size_t cell = 0; cell < m_grid.CellCount(); ++cell) {
-        if (m_grid.Count(cell) < 2)
-            continue;
-        double sum = 0;
-        double top = 0;
-        for (int value = 0; value < m_shares.Values(); ++value) {
-            sum += m_shares.Score(cell, value);
-            top = std::max(top, m_shares.Score(cell, value));
-        }
-        const double score = sum > 0 ? top / sum : 0;
-        if (score > bestScore) {
-            bestScore = score;
-            best = cell;
-        }
-    }
-    return best;
-}
-
-std::size_t CheckEngine::CellOfTightestLine() const
-{
-    // The open line with the fewest arrangements (the first of equals), and on it the cell its
-    // arrangements split most evenly: either guess cuts the line's arrangements the most.
-    int tightest = -1;
-    std::uint32_t fewest = 0;
-    for (int line = 0; line < LineCount(); ++line) {
-        const std::uint32_t ways = m_shares.Arrangements(line);
-        if (ways >= 2 && (tightest < 0 || ways < fewest)) {
-            tightest = line;
-            fewest = ways;
-        }
-    }
-    std::size_t best = m_grid.CellCount();
-    if (tightest < 0)
-        return best;
-    const bool isColumn = m_grid.IsColumn(tightest);
-    double bestScore = -1;
-    for (int p = 0; p < m_grid.LineLength(tightest); ++p) {
-        const std::size_t cell = m_grid.LineCell(tightest, p);
-        if (m_grid.Count(cell) < 2)
-            continue;
-        double top = 0;
-        for (int value = 0; value < m_shares.Values(); ++value)
-            top = std::max(top, m_shares.LineShare(isColumn, cell, value));
-        if (1 - top > bestScore) {
-            bestScore = 1 - top;
-            best = cell;
-        }
-    }
-    return best;
-}
-
 bool CheckEngine::RecordSolution(CheckResult &result) const
 {
     std::vector<std::int16_t> grid(m_grid.CellCount());
@@ -539,26 +473,6 @@ bool CheckEngine::RecordSolution(CheckResult &result) const
         return false;
     result.solutions.push_back(std::move(grid));
     return true;
-}
-
-CheckEngine::State CheckEngine::Search(CheckResult &result)
-{
-    const std::size_t root = m_grid.Mark();
-    m_searchLineLimit
-        = m_options.engine == CheckEngineChoice::Auto && m_options.searchLinesPerCell != 0
-        ? m_counts.lines + m_options.searchLinesPerCell * m_grid.CellCount()
-        : 0;
-    for (std::uint64_t budget = std::max<std::uint64_t>(m_options.firstSearchBudget, 1);;
-         budget *= 2) {
-        for (const Branching branching : { Branching::Likeliest, Branching::FewestArrangements }) {
-            const State state = SearchRun(result, branching, budget);
-            m_grid.Undo(root);
-            if (state != State::OverBudget)
-                return state;
-        }
-        if (m_options.engine == CheckEngineChoice::Auto)
-            return State::OverBudget; // the SAT back end takes over
-    }
 }
 
 void CheckEngine::SettleWithSat(CheckResult &result)
@@ -578,74 +492,5 @@ void CheckEngine::SettleWithSat(CheckResult &result)
         m_haltVerdict = answer.end == SatAnswer::End::TimedOut ? CheckVerdict::TimedOut
                                                                : CheckVerdict::Stopped;
         m_outOfMemory = answer.end == SatAnswer::End::OutOfMemory;
-    }
-}
-
-CheckEngine::State CheckEngine::SearchRun(
-    CheckResult &result, Branching branching, std::uint64_t budget)
-{
-    std::uint64_t backtracks = 0;
-    struct Frame
-    {
-        std::size_t cell;
-        std::size_t mark;
-        std::size_t begin; // this frame's values in `values`
-        std::size_t next;
-        std::size_t end;
-    };
-    std::vector<Frame> stack;
-    std::vector<int> values;
-    for (;;) {
-        // The node is consistent and open: branch on one cell's values.
-        if (!m_shares.Compute(*m_puzzle, m_grid, [this] { return StopAsked(true); }))
-            return State::Halted;
-        const std::size_t cell = BranchCell(branching);
-        Frame frame { cell, m_grid.Mark(), values.size(), values.size(), values.size() };
-        for (int value = 0; value < static_cast<int>(m_grid.Words() * 64); ++value) {
-            if (m_grid.Allows(cell, value))
-                values.push_back(value);
-        }
-        frame.end = values.size();
-        // The likeliest value first; equal scores keep the order of the values.
-        std::stable_sort(values.begin() + static_cast<std::ptrdiff_t>(frame.begin), values.end(),
-            [&](int a, int b) { return m_shares.Score(cell, a) > m_shares.Score(cell, b); });
-        stack.push_back(frame);
-
-        // Try the next value of the deepest frame that has one left.
-        for (;;) {
-            if (stack.empty())
-                return State::Contradiction;
-            if (m_searchLineLimit != 0 && m_counts.lines > m_searchLineLimit)
-                return State::OverBudget;
-            Frame &top = stack.back();
-            m_grid.Undo(top.mark);
-            if (top.next == top.end) {
-                values.resize(top.begin);
-                stack.pop_back();
-                continue;
-            }
-            const int value = values[top.next++];
-            ++m_counts.guesses;
-            m_grid.Fix(top.cell, value);
-            EnqueueCell(top.cell);
-            MarkChanged(top.cell);
-            bool probed = false;
-            const State state = Settle(false, probed);
-            if (state == State::Halted)
-                return state;
-            if (state == State::Contradiction) {
-                ++m_counts.backtracks;
-                if (++backtracks > budget)
-                    return State::OverBudget;
-                continue;
-            }
-            if (state == State::Solved) {
-                // A run after one that gave up meets that one's solutions again.
-                if (RecordSolution(result) && result.solutions.size() == 2)
-                    return state;
-                continue;
-            }
-            break;
-        }
     }
 }

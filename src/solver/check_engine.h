@@ -4,15 +4,17 @@
 //   - propagation solves again only the lines with a changed cell, from a queue;
 //   - probing tries each value of each undecided cell with propagation, drops the values whose
 //     try contradicts and keeps, for every cell, only what all surviving tries allow; cells
-//     beside decided ones go first;
-//   - the search guesses, depth first, likeliest value first by its row's and its column's
-//     arrangements (ArrangementShares), and goes on after the first solution until it has a
-//     second one or has tried everything. Its runs take turns between guessing the cell whose
-//     value the lines most agree on and a cell of the line with the fewest arrangements, with
-//     a growing budget of backtracks, so a puzzle that suits either way is done at about the
-//     cost of that way;
-//   - when the search's first turn runs out of budget (or straight away, when asked), the SAT
-//     back end (SolveWithSat) settles the rest from the sets probing left;
+//     beside decided ones go first; a cell is probed again only once a line its tries solved
+//     has changed (ProbeRecords);
+//   - the search guesses, depth first, probing to the end at every node. It guesses the cell
+//     whose tries took the most from the grid, by the try that took least and by how unequal
+//     the two weakest tries were, so that every branch is small or one of them fails soon. It
+//     starts again from the top after a number of guesses that follows the Luby sequence,
+//     trying the values the other way round every second time and with a little seeded noise
+//     on the choice of cell from the third time on, and goes on after the first solution until
+//     it has a second one or has tried everything;
+//   - when the search has solved the lines per cell it may (or straight away, when asked), the
+//     SAT back end (SolveWithSat) settles the rest from the sets probing left;
 //   - line outcomes are remembered (LineMemo): probing meets the same line sets again and again.
 // The puzzle's decided cells are givens. The same puzzle gives the same result and counts;
 // the check runs on any thread and reads nothing shared but the stop event and the puzzle.
@@ -24,12 +26,12 @@
 #include <vector>
 
 #include "model/puzzle.h"
-#include "solver/arrangement_shares.h"
 #include "solver/check_result.h"
 #include "solver/domain_grid.h"
 #include "solver/line_bits.h"
 #include "solver/line_engine.h"
 #include "solver/line_memo.h"
+#include "solver/probe_records.h"
 
 class CheckEngine
 {
@@ -39,10 +41,6 @@ public:
 
 private:
     enum class State { Open, Solved, Contradiction, Halted, OverBudget };
-    // How the search picks the cell to guess: the one its lines most agree on (finds solutions
-    // of loose puzzles soonest), or one on the line with the fewest arrangements (splits a
-    // tight puzzle where it matters, which proving uniqueness needs).
-    enum class Branching { Likeliest, FewestArrangements };
 
     int LineCount() const { return m_width + m_height; }
     void Enqueue(int line);
@@ -61,25 +59,22 @@ private:
     // Solves queued lines until none is left.
     State Propagate();
     // Propagation, then probing rounds until a round changes nothing. A round probes every
-    // undecided cell, or only those on a line that changed since the cell's last probe.
-    State Settle(bool everyCell, bool &probed);
-    State ProbeRound(bool everyCell, bool &changed);
+    // undecided cell whose record is stale.
+    State Settle(bool &probed);
+    State ProbeRound(bool &changed);
     bool BesideDecided(std::size_t cell) const;
-    // A cell's set changed outside a probe's try: its lines' cells are worth probing again.
+    // A cell's set changed outside a probe's try: probes that solved its lines are stale.
     void MarkChanged(std::size_t cell);
-    bool Stale(std::size_t cell) const;
     State ProbeCell(std::size_t cell, bool &changed);
-    // Depth-first searches that take turns between the two branchings, each given a budget of
-    // backtracks that doubles every second turn, until one runs to its end or finds two
-    // solutions. The engine's own choice gives up after the first two turns, or once it has
-    // solved the lines per cell the options allow (OverBudget).
+    // Search runs from the sets probing left, each stopped after its share of guesses by the
+    // Luby sequence, until one runs to its end or finds two solutions. The engine's own choice
+    // gives up once it has solved the lines per cell the options allow (OverBudget).
     State Search(CheckResult &result);
     // Hands the open cells to the SAT back end; its solutions join those the search found.
     void SettleWithSat(CheckResult &result);
-    State SearchRun(CheckResult &result, Branching branching, std::uint64_t budget);
-    std::size_t BranchCell(Branching branching) const;
-    std::size_t LikeliestCell() const;
-    std::size_t CellOfTightestLine() const;
+    // One depth-first run; `run` counts from 0 and sets the value order and the noise.
+    State SearchRun(CheckResult &result, std::uint64_t run, std::uint64_t guesses);
+    std::size_t BranchCell(bool noisy);
     // Adds the grid's solution unless it is one of those already found; false then.
     bool RecordSolution(CheckResult &result) const;
 
@@ -98,7 +93,6 @@ private:
     int m_failedLine = -1;
 
     DomainGrid m_grid;
-    ArrangementShares m_shares; // the search's guide to values
     LineBits m_lineSolver;
     std::vector<std::uint64_t> m_lineBits; // the sets of the line being solved
     std::vector<std::uint64_t> m_allowed; // what its arrangements allow
@@ -116,11 +110,10 @@ private:
     std::vector<std::uint32_t> m_touched;
     std::vector<std::uint64_t> m_saved; // a set copied before it is tried
     std::uint32_t m_try = 0;
-    std::uint64_t m_tick = 0; // a clock of changes and probes
-    std::vector<std::uint64_t> m_lineChanged; // per line, when a cell of it last changed
-    std::vector<std::uint64_t> m_probedAt; // per cell, when it was last probed
     bool m_inTry = false;
+    ProbeRecords m_records;
     std::vector<char> m_probedInRound; // per cell, whether this probe round tried it
+    std::uint64_t m_noise = 0; // the state of the search's noise, the same at every start
 };
 
 // Runs a check with a fresh engine.

@@ -54,13 +54,14 @@ struct CheckOptions
     double timeLimitSeconds = 0; // 0: none
     std::uint64_t lineLimit = 0; // stop after this many line solves; 0: none
     CheckProgress *progress = nullptr; // updated every few lines when given
-    // Backtracks the search's first run may make before the other way of guessing gets its
-    // turn; each budget after is double the last but one. At least 1.
-    std::uint64_t firstSearchBudget = 64;
+    // Guesses the search's first run may make before it starts again from the top; the runs
+    // after get this many times the next term of the Luby sequence (1, 1, 2, 1, 1, 2, 4, ...).
+    // At least 1.
+    std::uint64_t firstSearchBudget = 300;
     // Line solves per cell the search may spend before the engine's own choice hands over to
-    // the SAT back end: probing at every node makes the search dear on large open grids,
-    // where the back end learns from every dead end instead. 0: no such limit.
-    std::uint64_t searchLinesPerCell = 16;
+    // the SAT back end: most puzzles the search settles well within it, and the few it does
+    // not are those where the back end's learning from every dead end pays. 0: no such limit.
+    std::uint64_t searchLinesPerCell = 400;
     CheckEngineChoice engine = CheckEngineChoice::Auto;
     // Conflicts each call of the SAT back end may analyse before the check stops; 0: none.
     std::uint64_t satConflictLimit = 0;

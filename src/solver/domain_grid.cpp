@@ -27,6 +27,7 @@ void DomainGrid::Reset(int width, int height, int colourCount)
     }
     m_count.assign(cells, colourCount + 1);
     m_decided = colourCount == 0 ? cells : 0;
+    m_values = cells * static_cast<std::size_t>(colourCount + 1);
     m_trailCells.clear();
     m_trailBits.clear();
     m_scratch.assign(m_words, 0);
@@ -55,6 +56,7 @@ bool DomainGrid::Shrink(std::size_t cell, const std::uint64_t *keep)
     const int after = CountBits(set, m_words);
     m_count[cell] = after;
     m_decided += static_cast<std::size_t>(after == 1) - static_cast<std::size_t>(before == 1);
+    m_values -= static_cast<std::size_t>(before - after);
     return true;
 }
 
@@ -79,6 +81,7 @@ void DomainGrid::Undo(std::size_t mark)
         const int after = CountBits(set, m_words);
         m_count[cell] = after;
         m_decided += static_cast<std::size_t>(after == 1) - static_cast<std::size_t>(before == 1);
+        m_values += static_cast<std::size_t>(after - before);
     }
 }
 

@@ -62,6 +62,8 @@ public:
     int OnlyValue(std::size_t cell) const;
     // Cells with exactly one value.
     std::size_t DecidedCells() const { return m_decided; }
+    // Values in all the sets together: what a narrowing takes away shows in it.
+    std::size_t ValueCount() const { return m_values; }
 
     // Keeps only the values also in `keep` (Words() words); returns true when the set shrank.
     // The set may become empty. Inline: most calls keep the set as it is.
@@ -103,6 +105,7 @@ private:
     int m_height = 0;
     std::size_t m_words = 1;
     std::size_t m_decided = 0;
+    std::size_t m_values = 0;
     std::vector<std::uint64_t> m_bits;
     std::vector<std::int32_t> m_count; // values in each set
     std::vector<std::uint32_t> m_trailCells;

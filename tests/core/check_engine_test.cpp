@@ -2,6 +2,7 @@
 // grids, bad puzzles, determinism and a stop from another thread.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <limits>
 #include <random>
@@ -231,6 +232,63 @@ TEST(CheckEngine, AgreesWithBruteForceOnSmallGrids)
     EXPECT_GT(verdicts[2], 20);
 }
 
+// The search alone, whether it starts again after every guess (so that the value order turns
+// and the noise comes in) or runs once to its end, against every solution listed by brute force,
+// on small puzzles of up to six colours with none, one and several solutions.
+TEST(CheckEngine, SearchAloneAgreesWithBruteForceInEveryColourCount)
+{
+    std::mt19937 rng(29);
+    int verdicts[3] = {};
+    for (int round = 0; round < 360; ++round) {
+        RandomPictureShape shape;
+        shape.width = 2 + static_cast<int>(rng() % 4);
+        shape.height = 2 + static_cast<int>(rng() % 4);
+        shape.colours = 1 + round % 6;
+        shape.fillPercent = 35 + static_cast<int>(rng() % 40);
+        shape.seed = rng();
+        Puzzle puzzle = PuzzleOfPicture(shape, RandomPicture(shape));
+        if (round % 3 == 1) { // a changed clue: often no solution
+            ClueLine &line = puzzle.lines[rng() % puzzle.lines.size()];
+            if (line.empty())
+                line.push_back(Clue { 1, 0 });
+            else
+                line[rng() % line.size()].length += 1;
+        }
+        const BruteCount expected = BruteForce(puzzle);
+        if (expected.count < 0)
+            continue;
+        ++verdicts[std::min(expected.count, 2)];
+        for (const std::uint64_t budget : { std::uint64_t { 1 }, std::uint64_t { 300 } }) {
+            SCOPED_TRACE("round " + std::to_string(round) + ", budget " + std::to_string(budget));
+            CheckOptions options;
+            options.engine = CheckEngineChoice::Search;
+            options.firstSearchBudget = budget;
+            const CheckResult r = CheckPuzzle(puzzle, options);
+            EXPECT_EQ(r.counts.conflicts, 0u);
+            for (const auto &solution : r.solutions)
+                EXPECT_TRUE(Solves(puzzle, solution));
+            switch (expected.count) {
+            case 0:
+                EXPECT_EQ(r.verdict, CheckVerdict::None);
+                EXPECT_TRUE(r.solutions.empty());
+                break;
+            case 1:
+                EXPECT_EQ(r.verdict, CheckVerdict::Unique);
+                EXPECT_EQ(r.solutions, expected.solutions);
+                break;
+            default:
+                EXPECT_EQ(r.verdict, CheckVerdict::Multiple);
+                ASSERT_EQ(r.solutions.size(), 2u);
+                EXPECT_NE(r.solutions[0], r.solutions[1]);
+                break;
+            }
+        }
+    }
+    EXPECT_GT(verdicts[0], 20);
+    EXPECT_GT(verdicts[1], 20);
+    EXPECT_GT(verdicts[2], 20);
+}
+
 TEST(CheckEngine, BadPuzzlesHaveNoSolution)
 {
     struct Case
@@ -364,6 +422,35 @@ TEST(CheckEngine, SameInputSameResult)
     }
 }
 
+// Runs that start again after every guess, with the noise on the choice of cell: still the
+// same verdict, solutions and counts every time, with a fresh engine or a used one.
+TEST(CheckEngine, RestartsAndNoiseGiveTheSameResultEachTime)
+{
+    int restarted = 0;
+    for (const int colours : { 1, 2, 4 }) {
+        const RandomPictureShape shape { 16, 16, colours, 40, static_cast<std::uint32_t>(colours) };
+        const Puzzle puzzle = PuzzleOfPicture(shape, RandomPicture(shape));
+        CheckOptions options;
+        options.engine = CheckEngineChoice::Search;
+        options.firstSearchBudget = 1;
+        const CheckResult a = CheckPuzzle(puzzle, options);
+        CheckEngine reused;
+        reused.Run(
+            PuzzleOfPicture({ 12, 9, 3, 45, 8 }, RandomPicture({ 12, 9, 3, 45, 8 })), options);
+        const CheckResult b = reused.Run(puzzle, options);
+        SCOPED_TRACE(colours);
+        ASSERT_NE(a.verdict, CheckVerdict::Stopped);
+        EXPECT_EQ(a.verdict, b.verdict);
+        EXPECT_EQ(a.solutions, b.solutions);
+        EXPECT_EQ(a.counts.lines, b.counts.lines);
+        EXPECT_EQ(a.counts.probes, b.counts.probes);
+        EXPECT_EQ(a.counts.guesses, b.counts.guesses);
+        EXPECT_EQ(a.counts.backtracks, b.counts.backtracks);
+        restarted += a.counts.guesses > 3; // past the first two runs: noise
+    }
+    EXPECT_GT(restarted, 0);
+}
+
 TEST(CheckEngine, LimitsEndTheCheck)
 {
     Puzzle puzzle;
@@ -434,6 +521,52 @@ TEST(ThreadingCheck, StopFromAnotherThread)
     worker.join();
     EXPECT_EQ(result.verdict, CheckVerdict::Stopped);
     EXPECT_EQ(result.counts.lines, progress.lines.load());
+}
+
+// A stop while the check probes, and while its search starts run after run: the check ends
+// with the counts it had reached.
+TEST(ThreadingCheck, StopWhileProbingAndWhileRestarting)
+{
+    struct Case
+    {
+        const char *name;
+        RandomPictureShape shape;
+        CheckEngineChoice engine;
+        std::uint64_t firstSearchBudget;
+        // Waits until the check is where the stop should find it.
+        std::function<bool(const CheckProgress &)> reached;
+    };
+    const Case cases[] = {
+        { "probing", { 150, 150, 2, 50, 3 }, CheckEngineChoice::Auto, 300,
+            [](const CheckProgress &p) { return p.probes.load() > 0; } },
+        { "restarting", { 40, 40, 1, 35, 4 }, CheckEngineChoice::Search, 1,
+            [](const CheckProgress &p) { return p.guesses.load() > 20; } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Puzzle puzzle = PuzzleOfPicture(c.shape, RandomPicture(c.shape));
+        ManualResetEvent stop;
+        CheckProgress progress;
+        CheckOptions options;
+        options.stop = &stop;
+        options.progress = &progress;
+        options.engine = c.engine;
+        options.firstSearchBudget = c.firstSearchBudget;
+        CheckResult result;
+        std::atomic<bool> done { false };
+        std::thread worker([&] {
+            result = CheckPuzzle(puzzle, options);
+            done = true;
+        });
+        bool reached = false;
+        while (!done && !(reached = c.reached(progress)))
+            std::this_thread::yield();
+        stop.Set();
+        worker.join();
+        ASSERT_TRUE(reached) << "the check ended before the stop";
+        EXPECT_EQ(result.verdict, CheckVerdict::Stopped);
+        EXPECT_EQ(result.counts.lines, progress.lines.load());
+    }
 }
 
 } // namespace
