@@ -11,10 +11,13 @@
 // propagation removes exactly the values no arrangement of the line gives: what the line solver
 // removes, and more as the solver learns clauses over both directions at once.
 //
-// One solution, then a clause that forbids it over the undecided cells, and a second call that
-// starts from the first solution's values (a second solution mostly lies near it): no
-// model on the first call means no solution, on the second one solution. One thread, fixed
-// options: the same input gives the same answer.
+// The stages, each its own solver call: a first solution, every variable starting from its
+// likeliest value by belief propagation between rows and columns (CellBeliefs); then a second
+// one by a swap of four cells that keeps every run (FindSwappedSolution), else by the same
+// solver with the first solution forbidden and every variable starting from its value there (a
+// second solution mostly lies near the first) for a budget of conflicts, else by a fresh solver
+// to the end. No model on the first call means no solution, on the last one solution. One
+// thread, fixed options, no randomness: the same input gives the same answer.
 //
 // The solver runs on a thread of its own while the caller waits, so the caller returns within
 // a few milliseconds of its stop event or deadline even when the solver is deep in a step that

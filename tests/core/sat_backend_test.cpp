@@ -246,7 +246,9 @@ TEST(SatBackend, ConflictAndTimeLimits)
 
     options = {};
     options.engine = CheckEngineChoice::Sat;
-    options.timeLimitSeconds = 1;
+    // Probing, the phases and the encoding take Faase a second or more; the rest is the back
+    // end's.
+    options.timeLimitSeconds = 4;
     const CheckResult late = CheckPuzzle(faase, options);
     EXPECT_EQ(late.verdict, CheckVerdict::TimedOut);
     EXPECT_GT(late.counts.conflicts, 0u);
