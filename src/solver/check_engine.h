@@ -30,6 +30,7 @@
 #include "solver/line_bits.h"
 #include "solver/line_engine.h"
 #include "solver/line_memo.h"
+#include "solver/sat_backend.h"
 
 class CheckEngine
 {
@@ -76,6 +77,9 @@ private:
     State Search(CheckResult &result);
     // Hands the open cells to the SAT back end; its solutions join those the search found.
     void SettleWithSat(CheckResult &result);
+    // Probes every open cell's values once more, without narrowing anything: what each try
+    // takes from other cells, for the SAT back end. False when halted.
+    bool CollectImplications(std::vector<SatImplication> &implications);
     State SearchRun(CheckResult &result, Branching branching, std::uint64_t budget);
     std::size_t BranchCell(Branching branching) const;
     std::size_t LikeliestCell() const;

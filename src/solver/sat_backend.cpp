@@ -38,10 +38,12 @@ SatAnswer::End LimitReached(const SatLimits &limits)
 struct SatJob
 {
     SatJob(const Puzzle &puzzle, const DomainGrid &grid,
-        const std::vector<std::vector<std::int16_t>> &known, std::uint64_t conflictLimit)
+        const std::vector<std::vector<std::int16_t>> &known, std::uint64_t conflictLimit,
+        const std::vector<SatImplication> &implications)
         : puzzle(puzzle)
         , grid(grid)
         , known(known)
+        , implications(implications)
         , conflictLimit(conflictLimit)
     {
     }
@@ -49,6 +51,7 @@ struct SatJob
     const Puzzle puzzle;
     const DomainGrid grid;
     const std::vector<std::vector<std::int16_t>> known;
+    const std::vector<SatImplication> implications;
     const std::uint64_t conflictLimit;
     // Set only when the job runs on the caller's own thread: the limits to watch directly.
     const SatLimits *ownThreadLimits = nullptr;
@@ -309,6 +312,15 @@ public:
         }
     }
 
+    // Adds what probing found; nothing where a value is gone from its cell's set.
+    void Imply(const SatImplication &implication)
+    {
+        const int from = CellVar(implication.cell, implication.value);
+        const int to = CellVar(implication.other, implication.otherValue);
+        if (from != 0 && to != 0)
+            Clause({ -from, -to });
+    }
+
     // Forbids a solution: some undecided cell must differ from it.
     void Block(const std::vector<std::int16_t> &solution)
     {
@@ -433,6 +445,8 @@ struct Formula
             if (!encoder.EncodeLine(line))
                 return Built::Empty;
         }
+        for (const SatImplication &implication : job.implications)
+            encoder.Imply(implication);
         for (const auto &solution : found)
             encoder.Block(solution);
         for (const int lit : encoder.Phases())
@@ -553,12 +567,14 @@ void RunJob(SatJob &job)
 } // namespace
 
 SatAnswer SolveWithSat(const Puzzle &puzzle, const DomainGrid &grid,
-    const std::vector<std::vector<std::int16_t>> &known, const SatLimits &limits)
+    const std::vector<std::vector<std::int16_t>> &known, const SatLimits &limits,
+    const std::vector<SatImplication> &implications)
 {
     // How often the waiting caller looks at the stop event and shows the conflicts.
     constexpr auto kLookEvery = std::chrono::milliseconds(2);
 
-    const auto job = std::make_shared<SatJob>(puzzle, grid, known, limits.conflictLimit);
+    const auto job
+        = std::make_shared<SatJob>(puzzle, grid, known, limits.conflictLimit, implications);
     try {
         std::thread([job] { RunJob(*job); }).detach();
     } catch (const std::system_error &) {

@@ -57,8 +57,20 @@ struct SatAnswer
     std::uint64_t conflicts = 0; // clauses the solver learnt
 };
 
+// What probing found at the root: with `cell` at `value`, `other` cannot take `otherValue`
+// (domain values). The back end adds each as a clause of two literals, a short cut for what its
+// own propagation would find through many steps.
+struct SatImplication
+{
+    std::uint32_t cell = 0;
+    std::uint32_t other = 0;
+    std::int16_t value = 0;
+    std::int16_t otherValue = 0;
+};
+
 // Finds solutions of the puzzle within the grid's sets until, with `known` (solutions found
 // before, each within the sets), there are two or none is left. The puzzle must have passed
 // the clue screen and the grid must be of its size.
 SatAnswer SolveWithSat(const Puzzle &puzzle, const DomainGrid &grid,
-    const std::vector<std::vector<std::int16_t>> &known, const SatLimits &limits);
+    const std::vector<std::vector<std::int16_t>> &known, const SatLimits &limits,
+    const std::vector<SatImplication> &implications = {});
