@@ -17,6 +17,8 @@ constexpr std::uint64_t kPollEvery = 32;
 constexpr std::size_t kMemoPerLine = 16;
 constexpr std::size_t kMemoPerGridWord = 32;
 constexpr std::size_t kMemoMostWords = std::size_t { 1 } << 21;
+// Probing's findings handed to the SAT back end at most, each a clause of two literals.
+constexpr std::size_t kMostImplications = std::size_t { 1 } << 19;
 
 } // namespace
 
@@ -478,12 +480,20 @@ bool CheckEngine::RecordSolution(CheckResult &result) const
 void CheckEngine::SettleWithSat(CheckResult &result)
 {
     const auto started = std::chrono::steady_clock::now();
+    const auto endStage = [&] {
+        m_stages.sat
+            += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
+    std::vector<SatImplication> implications;
+    if (!CollectImplications(implications)) {
+        endStage();
+        return; // halted
+    }
     MemoryWatch memory(m_options.memoryLimitMB * (std::uint64_t { 1 } << 20));
     const SatLimits limits { m_options.stop, m_hasDeadline, m_deadline, m_options.satConflictLimit,
         m_options.progress ? &m_options.progress->conflicts : nullptr, &memory };
-    SatAnswer answer = SolveWithSat(*m_puzzle, m_grid, result.solutions, limits);
-    m_stages.sat
-        += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    SatAnswer answer = SolveWithSat(*m_puzzle, m_grid, result.solutions, limits, implications);
+    endStage();
     m_counts.conflicts += answer.conflicts;
     for (auto &solution : answer.solutions)
         result.solutions.push_back(std::move(solution));
@@ -493,4 +503,61 @@ void CheckEngine::SettleWithSat(CheckResult &result)
                                                                : CheckVerdict::Stopped;
         m_outOfMemory = answer.end == SatAnswer::End::OutOfMemory;
     }
+}
+
+bool CheckEngine::CollectImplications(std::vector<SatImplication> &implications)
+{
+    const std::size_t words = m_grid.Words();
+    const std::size_t cells = m_grid.CellCount();
+    const int values = static_cast<int>(words * 64);
+    std::vector<std::uint32_t> changed;
+    std::vector<std::uint64_t> after; // the changed cells' sets at the end of a try
+    m_inTry = true;
+    for (std::size_t cell = 0; cell < cells && implications.size() < kMostImplications; ++cell) {
+        if (m_grid.Count(cell) < 2)
+            continue;
+        m_saved.assign(m_grid.Set(cell), m_grid.Set(cell) + words);
+        for (int value = 0; value < values; ++value) {
+            if ((m_saved[static_cast<std::size_t>(value) / 64] & DomainBit(value)) == 0)
+                continue;
+            const std::size_t mark = m_grid.Mark();
+            ++m_try;
+            m_grid.Fix(cell, value);
+            EnqueueCell(cell);
+            const State state = Propagate();
+            if (state == State::Halted) {
+                m_grid.Undo(mark);
+                m_inTry = false;
+                return false;
+            }
+            changed.clear();
+            after.clear();
+            if (state != State::Contradiction) {
+                const std::uint32_t *trail = m_grid.ChangedSince(mark);
+                for (std::size_t k = 0; k < m_grid.Mark() - mark; ++k) {
+                    const std::uint32_t c = trail[k];
+                    if (c == cell || m_stamp[c] == m_try)
+                        continue;
+                    m_stamp[c] = m_try;
+                    changed.push_back(c);
+                    after.insert(after.end(), m_grid.Set(c), m_grid.Set(c) + words);
+                }
+            }
+            m_grid.Undo(mark);
+            // Every value a try took from another cell: the two cannot go together.
+            for (std::size_t k = 0; k < changed.size(); ++k) {
+                const std::uint32_t c = changed[k];
+                for (int u = 0; u < values; ++u) {
+                    if (m_grid.Allows(c, u)
+                        && (after[k * words + static_cast<std::size_t>(u) / 64] & DomainBit(u))
+                            == 0) {
+                        implications.push_back({ static_cast<std::uint32_t>(cell), c,
+                            static_cast<std::int16_t>(value), static_cast<std::int16_t>(u) });
+                    }
+                }
+            }
+        }
+    }
+    m_inTry = false;
+    return true;
 }

@@ -32,6 +32,7 @@
 #include "solver/line_engine.h"
 #include "solver/line_memo.h"
 #include "solver/probe_records.h"
+#include "solver/sat_backend.h"
 
 class CheckEngine
 {
@@ -75,6 +76,9 @@ private:
     // One depth-first run; `run` counts from 0 and sets the value order and the noise.
     State SearchRun(CheckResult &result, std::uint64_t run, std::uint64_t guesses);
     std::size_t BranchCell(bool noisy);
+    // Probes every open cell's values once more, without narrowing anything: what each try
+    // takes from other cells, for the SAT back end. False when halted.
+    bool CollectImplications(std::vector<SatImplication> &implications);
     // Adds the grid's solution unless it is one of those already found; false then.
     bool RecordSolution(CheckResult &result) const;
 

@@ -8,76 +8,17 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 
 #include "platform/manual_reset_event.h"
+#include "solver/belief_propagation.h"
+#include "solver/line_automaton.h"
 #include "solver/memory_watch.h"
+#include "solver/swap_neighbour.h"
 
 namespace {
-
-// The automaton of one line's clues. Its states, in order: gap 0, the cells of clue 0, gap 1,
-// the cells of clue 1, ..., gap k. A gap is entered by a blank, a clue's cell by its colour. A
-// state steps to itself (a gap reading another blank), to the next state, or past the next gap
-// straight into the next clue when that clue has another colour: to s, s + 1 or s + 2 only.
-class LineAutomaton
-{
-public:
-    explicit LineAutomaton(const ClueLine &clues)
-    {
-        for (std::size_t j = 0; j < clues.size(); ++j) {
-            const int colour = clues[j].color + 1;
-            const bool touches = j + 1 < clues.size() && clues[j + 1].color != clues[j].color;
-            Add(DOMAIN_BLANK, true, false, false);
-            for (int t = 1; t <= clues[j].length; ++t)
-                Add(colour, false, false, t == clues[j].length && touches);
-        }
-        Add(DOMAIN_BLANK, true, false, false);
-        m_accepting.back() = true;
-        if (!clues.empty())
-            m_accepting[m_symbol.size() - 2] = true; // the line ends in its last clue
-    }
-
-    int States() const { return static_cast<int>(m_symbol.size()); }
-    // Whether s is a clue's cell after its first: entered from s - 1 only, which steps only to
-    // s (clues of one colour have a gap state between them).
-    bool Continues(int s) const
-    {
-        const auto k = static_cast<std::size_t>(s);
-        return s > 0 && m_symbol[k] != DOMAIN_BLANK && m_symbol[k - 1] == m_symbol[k];
-    }
-    int Symbol(int s) const { return m_symbol[static_cast<std::size_t>(s)]; }
-    bool Accepting(int s) const { return m_accepting[static_cast<std::size_t>(s)]; }
-    // Whether s steps to t (t - s in 0..2).
-    bool Steps(int s, int t) const
-    {
-        const auto k = static_cast<std::size_t>(s);
-        switch (t - s) {
-        case 0:
-            return m_loops[k];
-        case 1:
-            return t < States();
-        case 2:
-            return m_skips[k];
-        default:
-            return false;
-        }
-    }
-
-private:
-    void Add(int symbol, bool loops, bool accepting, bool skips)
-    {
-        m_symbol.push_back(symbol);
-        m_loops.push_back(loops);
-        m_accepting.push_back(accepting);
-        m_skips.push_back(skips);
-    }
-
-    std::vector<int> m_symbol;
-    std::vector<bool> m_loops;
-    std::vector<bool> m_accepting;
-    std::vector<bool> m_skips;
-};
 
 // The stop event, the deadline or the memory limit, whichever comes first.
 SatAnswer::End LimitReached(const SatLimits &limits)
@@ -100,10 +41,12 @@ SatAnswer::End LimitReached(const SatLimits &limits)
 struct SatJob
 {
     SatJob(const Puzzle &puzzle, const DomainGrid &grid,
-        const std::vector<std::vector<std::int16_t>> &known, std::uint64_t conflictLimit)
+        const std::vector<std::vector<std::int16_t>> &known, std::uint64_t conflictLimit,
+        const std::vector<SatImplication> &implications)
         : puzzle(puzzle)
         , grid(grid)
         , known(known)
+        , implications(implications)
         , conflictLimit(conflictLimit)
     {
     }
@@ -111,6 +54,7 @@ struct SatJob
     const Puzzle puzzle;
     const DomainGrid grid;
     const std::vector<std::vector<std::int16_t>> known;
+    const std::vector<SatImplication> implications;
     const std::uint64_t conflictLimit;
     // Set only when the job runs on the caller's own thread: the limits to watch directly.
     const SatLimits *ownThreadLimits = nullptr;
@@ -169,10 +113,13 @@ private:
 class Encoder
 {
 public:
-    Encoder(CaDiCaL::Solver &solver, const Puzzle &puzzle, const DomainGrid &grid)
+    // With `beliefs`, every variable gets a phase from them (Phases()).
+    Encoder(CaDiCaL::Solver &solver, const Puzzle &puzzle, const DomainGrid &grid,
+        const CellBeliefs *beliefs)
         : m_solver(solver)
         , m_puzzle(puzzle)
         , m_grid(grid)
+        , m_beliefs(beliefs)
         , m_values(static_cast<int>(puzzle.colors.size()) + 1)
     {
     }
@@ -210,6 +157,23 @@ public:
             for (std::size_t a = 0; a < vars.size(); ++a) {
                 for (std::size_t b = a + 1; b < vars.size(); ++b)
                     Clause({ -vars[a], -vars[b] });
+            }
+        }
+    }
+
+    // Each cell's likeliest value true, its others false.
+    void PhaseCells()
+    {
+        if (!m_beliefs)
+            return;
+        for (std::size_t cell = 0; cell < m_grid.CellCount(); ++cell) {
+            if (m_grid.Count(cell) < 2)
+                continue;
+            const int likeliest = m_beliefs->Likeliest(cell);
+            for (int value = 0; value < m_values; ++value) {
+                const int var = CellVar(cell, value);
+                if (var != 0 && (m_grid.Count(cell) > 2 || value == likeliest))
+                    m_phases.push_back(value == likeliest ? var : -var);
             }
         }
     }
@@ -266,6 +230,7 @@ public:
                     = p >= 2 && automaton.Continues(s) ? node[at(p - 1, s - 1)] : ++m_lastVar;
             }
         }
+        PhaseStates(line, automaton, node);
         std::vector<int> lits;
         for (int p = 0; p < n; ++p) {
             const std::size_t cell = m_grid.LineCell(line, p);
@@ -319,6 +284,8 @@ public:
     }
 
     int Variables() const { return m_lastVar; }
+    // The literals to start decisions from, once every variable exists.
+    const std::vector<int> &Phases() const { return m_phases; }
 
     std::vector<std::int16_t> Model() const
     {
@@ -333,6 +300,30 @@ public:
         return solution;
     }
 
+    // Every undecided cell's phase to its value in the solution.
+    void PhaseToSolution(const std::vector<std::int16_t> &solution)
+    {
+        for (std::size_t cell = 0; cell < solution.size(); ++cell) {
+            if (m_grid.Count(cell) < 2)
+                continue;
+            const int value = DomainValueOf(solution[cell]);
+            for (int other = 0; other < m_values; ++other) {
+                const int var = CellVar(cell, other);
+                if (var != 0 && (m_grid.Count(cell) > 2 || other == value))
+                    m_solver.phase(other == value ? var : -var);
+            }
+        }
+    }
+
+    // Adds what probing found; nothing where a value is gone from its cell's set.
+    void Imply(const SatImplication &implication)
+    {
+        const int from = CellVar(implication.cell, implication.value);
+        const int to = CellVar(implication.other, implication.otherValue);
+        if (from != 0 && to != 0)
+            Clause({ -from, -to });
+    }
+
     // Forbids a solution: some undecided cell must differ from it.
     void Block(const std::vector<std::int16_t> &solution)
     {
@@ -345,6 +336,33 @@ public:
     }
 
 private:
+    // A state true when most of the line's weight, its cells weighted by the crossing lines'
+    // messages, passes through it.
+    void PhaseStates(int line, const LineAutomaton &automaton, const std::vector<int> &node)
+    {
+        if (!m_beliefs)
+            return;
+        const int n = m_grid.LineLength(line);
+        const int states = automaton.States();
+        const bool isColumn = m_grid.IsColumn(line);
+        const auto values = static_cast<std::size_t>(m_values);
+        m_weights.resize(static_cast<std::size_t>(n) * values);
+        for (int p = 0; p < n; ++p) {
+            std::copy_n(m_beliefs->Message(!isColumn, m_grid.LineCell(line, p)), values,
+                &m_weights[static_cast<std::size_t>(p) * values]);
+        }
+        if (!m_lineWeights.Run(automaton, m_weights.data(), n, m_values))
+            return;
+        for (int p = 1; p <= n; ++p) {
+            for (int s = 0; s < states; ++s) {
+                const int var = node[static_cast<std::size_t>(p) * static_cast<std::size_t>(states)
+                    + static_cast<std::size_t>(s)];
+                if (var != 0 && !(p >= 2 && automaton.Continues(s)))
+                    m_phases.push_back(m_lineWeights.StateShare(p, s) > 0.5 ? var : -var);
+            }
+        }
+    }
+
     void Clause(const std::vector<int> &lits)
     {
         for (const int lit : lits)
@@ -361,7 +379,11 @@ private:
     CaDiCaL::Solver &m_solver;
     const Puzzle &m_puzzle;
     const DomainGrid &m_grid;
+    const CellBeliefs *m_beliefs;
     int m_values;
+    std::vector<int> m_phases;
+    std::vector<double> m_weights;
+    LineWeights m_lineWeights;
     int m_lastVar = 0;
     std::vector<int> m_cellVar; // per cell and value; 0 where the set leaves the value out
 };
@@ -385,56 +407,162 @@ void PublishEnd(SatJob &job, SatAnswer::End end)
     job.changed.notify_all();
 }
 
+// Conflicts the solver that found a first solution spends near it on a second before a fresh
+// solver, free of what the first one learnt on its way there, settles the rest.
+constexpr std::uint64_t kNearbyConflicts = 20000;
+
+// One solver with the puzzle encoded.
+struct Formula
+{
+    Formula(SatJob &job, LeaveWatch &watch, ConflictCounter &counter, const CellBeliefs *beliefs)
+        : encoder(solver, job.puzzle, job.grid, beliefs)
+    {
+        solver.set("quiet", 1);
+        // Blank first where no phase is given: a cell is blank until a clue needs it, which
+        // finds pictures with fewer conflicts than the default of true.
+        solver.set("phase", 0);
+        solver.connect_terminator(&watch);
+        solver.connect_learner(&counter);
+    }
+    ~Formula()
+    {
+        solver.disconnect_learner();
+        solver.disconnect_terminator();
+    }
+    Formula(const Formula &) = delete;
+    Formula &operator=(const Formula &) = delete;
+
+    enum class Built { Ready, Empty, Stopped };
+    // Encodes the cells and lines, forbids the given solutions and sets the phases. Empty when
+    // a line has no arrangement within the sets.
+    Built Build(
+        const SatJob &job, LeaveWatch &watch, const std::vector<std::vector<std::int16_t>> &found)
+    {
+        encoder.EncodeCells();
+        encoder.PhaseCells();
+        const int lines = job.grid.Width() + job.grid.Height();
+        for (int line = 0; line < lines; ++line) {
+            // Encoding a large grid takes a while: look at the limits between lines.
+            if (watch.terminate())
+                return Built::Stopped;
+            if (!encoder.EncodeLine(line))
+                return Built::Empty;
+        }
+        for (const SatImplication &implication : job.implications)
+            encoder.Imply(implication);
+        for (const auto &solution : found)
+            encoder.Block(solution);
+        for (const int lit : encoder.Phases())
+            solver.phase(lit);
+        return Built::Ready;
+    }
+
+    // Starts the next call from a solution's cells: a second solution mostly differs from the
+    // first in a few places. With `model`, every variable takes the last model's value.
+    void PhaseTo(const std::vector<std::int16_t> &solution, bool model)
+    {
+        if (model) {
+            for (int var = 1; var <= encoder.Variables(); ++var)
+                solver.phase(solver.val(var) > 0 ? var : -var);
+            return;
+        }
+        encoder.PhaseToSolution(solution);
+    }
+
+    CaDiCaL::Solver solver;
+    Encoder encoder;
+};
+
 // The solver's side: encodes, then solves until two solutions are known or none is left. Each
 // solution is published as it is found, so a caller that leaves keeps the first.
+//
+// The stages: the first solution from phases of belief propagation; then a second one by a swap
+// of four cells, else by the same solver near the first for a budget of conflicts, else by a
+// fresh solver to the end.
 void RunJob(SatJob &job)
 {
     LeaveWatch watch(job);
     ConflictCounter counter(job.conflicts);
-    CaDiCaL::Solver solver;
-    solver.set("quiet", 1);
-    // Blank first: a cell is blank until a clue needs it, which finds pictures with fewer
-    // conflicts than the default of true.
-    solver.set("phase", 0);
-    solver.connect_terminator(&watch);
-    solver.connect_learner(&counter);
+    std::unique_ptr<Formula> formula;
     // The solver is freed when this returns, after the caller has its answer.
     const auto finish = [&](SatAnswer::End end) {
-        solver.disconnect_learner();
-        solver.disconnect_terminator();
+        if (formula) {
+            formula->solver.disconnect_learner();
+            formula->solver.disconnect_terminator();
+        }
         PublishEnd(job, end);
     };
 
-    Encoder encoder(solver, job.puzzle, job.grid);
-    encoder.EncodeCells();
-    const int lines = job.grid.Width() + job.grid.Height();
-    for (int line = 0; line < lines; ++line) {
-        // Encoding a large grid takes a while: look at the limits between lines.
-        if (watch.terminate())
-            return finish(SatAnswer::End::Stopped);
-        if (!encoder.EncodeLine(line))
-            return finish(SatAnswer::End::Finished);
-    }
-    for (const auto &solution : job.known)
-        encoder.Block(solution);
+    // Phases from belief propagation lead the solver to a first solution in far fewer
+    // conflicts than any fixed phase; without them (a line with no completion) it starts blank.
+    CellBeliefs beliefs;
+    const bool believed = beliefs.Compute(
+        job.puzzle, job.grid, CellBeliefs::kRounds, [&watch] { return watch.terminate(); });
+    if (watch.terminate())
+        return finish(SatAnswer::End::Stopped);
+    const CellBeliefs *phases = believed ? &beliefs : nullptr;
 
-    for (std::size_t found = job.known.size(); found < 2; ++found) {
-        if (job.conflictLimit != 0) {
-            solver.limit(
-                "conflicts", static_cast<int>(std::min<std::uint64_t>(job.conflictLimit, INT_MAX)));
+    std::vector<std::vector<std::int16_t>> found = job.known;
+    const auto build = [&] {
+        formula.reset();
+        formula = std::make_unique<Formula>(job, watch, counter, phases);
+        return formula->Build(job, watch, found);
+    };
+    switch (build()) {
+    case Formula::Built::Ready:
+        break;
+    case Formula::Built::Empty:
+        return finish(SatAnswer::End::Finished);
+    case Formula::Built::Stopped:
+        return finish(SatAnswer::End::Stopped);
+    }
+    bool nearby = false; // the solver's next call looks near the one solution found
+    if (found.size() == 1) {
+        formula->PhaseTo(found[0], false);
+        nearby = true;
+    }
+
+    while (found.size() < 2) {
+        if (found.size() == 1) {
+            std::optional<std::vector<std::int16_t>> swapped
+                = FindSwappedSolution(job.grid, found[0]);
+            if (swapped && *swapped != found[0]) {
+                PublishSolution(job, *swapped);
+                found.push_back(std::move(*swapped));
+                break;
+            }
         }
-        const int status = solver.solve();
+        std::uint64_t limit = job.conflictLimit;
+        const bool budgeted = nearby && (limit == 0 || limit > kNearbyConflicts);
+        if (budgeted)
+            limit = kNearbyConflicts;
+        if (limit != 0)
+            formula->solver.limit(
+                "conflicts", static_cast<int>(std::min<std::uint64_t>(limit, INT_MAX)));
+        const int status = formula->solver.solve();
         if (status == 20)
             break;
-        if (status != 10)
+        if (status == 10) {
+            std::vector<std::int16_t> solution = formula->encoder.Model();
+            formula->PhaseTo(solution, true);
+            formula->encoder.Block(solution);
+            PublishSolution(job, solution);
+            found.push_back(std::move(solution));
+            nearby = true;
+            continue;
+        }
+        if (!budgeted || watch.terminate())
             return finish(SatAnswer::End::Stopped);
-        std::vector<std::int16_t> solution = encoder.Model();
-        // A second solution mostly differs from the first in a few places: start the next
-        // call from this one's values rather than from blank.
-        for (int var = 1; var <= encoder.Variables(); ++var)
-            solver.phase(solver.val(var) > 0 ? var : -var);
-        encoder.Block(solution);
-        PublishSolution(job, std::move(solution));
+        // Nothing near the first solution: a fresh solver with the first one forbidden.
+        nearby = false;
+        switch (build()) {
+        case Formula::Built::Ready:
+            break;
+        case Formula::Built::Empty:
+            return finish(SatAnswer::End::Finished);
+        case Formula::Built::Stopped:
+            return finish(SatAnswer::End::Stopped);
+        }
     }
     finish(SatAnswer::End::Finished);
 }
@@ -442,12 +570,14 @@ void RunJob(SatJob &job)
 } // namespace
 
 SatAnswer SolveWithSat(const Puzzle &puzzle, const DomainGrid &grid,
-    const std::vector<std::vector<std::int16_t>> &known, const SatLimits &limits)
+    const std::vector<std::vector<std::int16_t>> &known, const SatLimits &limits,
+    const std::vector<SatImplication> &implications)
 {
     // How often the waiting caller looks at the stop event and shows the conflicts.
     constexpr auto kLookEvery = std::chrono::milliseconds(2);
 
-    const auto job = std::make_shared<SatJob>(puzzle, grid, known, limits.conflictLimit);
+    const auto job
+        = std::make_shared<SatJob>(puzzle, grid, known, limits.conflictLimit, implications);
     try {
         std::thread([job] { RunJob(*job); }).detach();
     } catch (const std::system_error &) {

@@ -11,10 +11,13 @@
 // propagation removes exactly the values no arrangement of the line gives: what the line solver
 // removes, and more as the solver learns clauses over both directions at once.
 //
-// One solution, then a clause that forbids it over the undecided cells, and a second call that
-// starts from the first solution's values (a second solution mostly lies near it): no
-// model on the first call means no solution, on the second one solution. One thread, fixed
-// options: the same input gives the same answer.
+// The stages, each its own solver call: a first solution, every variable starting from its
+// likeliest value by belief propagation between rows and columns (CellBeliefs); then a second
+// one by a swap of four cells that keeps every run (FindSwappedSolution), else by the same
+// solver with the first solution forbidden and every variable starting from its value there (a
+// second solution mostly lies near the first) for a budget of conflicts, else by a fresh solver
+// to the end. No model on the first call means no solution, on the last one solution. One
+// thread, fixed options, no randomness: the same input gives the same answer.
 //
 // The solver runs on a thread of its own while the caller waits, so the caller returns within
 // a few milliseconds of its stop event or deadline even when the solver is deep in a step that
@@ -59,8 +62,20 @@ struct SatAnswer
     std::uint64_t conflicts = 0; // clauses the solver learnt
 };
 
+// What probing found at the root: with `cell` at `value`, `other` cannot take `otherValue`
+// (domain values). The back end adds each as a clause of two literals, a short cut for what its
+// own propagation would find through many steps.
+struct SatImplication
+{
+    std::uint32_t cell = 0;
+    std::uint32_t other = 0;
+    std::int16_t value = 0;
+    std::int16_t otherValue = 0;
+};
+
 // Finds solutions of the puzzle within the grid's sets until, with `known` (solutions found
 // before, each within the sets), there are two or none is left. The puzzle must have passed
 // the clue screen and the grid must be of its size.
 SatAnswer SolveWithSat(const Puzzle &puzzle, const DomainGrid &grid,
-    const std::vector<std::vector<std::int16_t>> &known, const SatLimits &limits);
+    const std::vector<std::vector<std::int16_t>> &known, const SatLimits &limits,
+    const std::vector<SatImplication> &implications = {});

@@ -174,7 +174,7 @@ TEST(CheckEngine, AgreesWithBruteForceOnSmallGrids)
         RandomPictureShape shape;
         shape.width = 1 + static_cast<int>(rng() % 5);
         shape.height = 1 + static_cast<int>(rng() % 5);
-        shape.colours = 1 + static_cast<int>(rng() % 3);
+        shape.colours = 1 + static_cast<int>(rng() % 6);
         shape.fillPercent = 30 + static_cast<int>(rng() % 50);
         shape.seed = rng();
         const std::vector<std::int16_t> picture = RandomPicture(shape);
@@ -205,31 +205,36 @@ TEST(CheckEngine, AgreesWithBruteForceOnSmallGrids)
         const BruteCount expected = BruteForce(puzzle);
         if (expected.count < 0)
             continue;
-        const CheckResult r = CheckPuzzle(puzzle);
-        switch (expected.count) {
-        case 0:
-            ++verdicts[0];
-            EXPECT_EQ(r.verdict, CheckVerdict::None);
-            EXPECT_TRUE(r.solutions.empty());
-            break;
-        case 1:
-            ++verdicts[1];
-            EXPECT_EQ(r.verdict, CheckVerdict::Unique);
-            EXPECT_EQ(r.solutions, expected.solutions);
-            break;
-        default:
-            ++verdicts[2];
-            EXPECT_EQ(r.verdict, CheckVerdict::Multiple);
-            ASSERT_EQ(r.solutions.size(), 2u);
-            EXPECT_NE(r.solutions[0], r.solutions[1]);
-            EXPECT_TRUE(Solves(puzzle, r.solutions[0]));
-            EXPECT_TRUE(Solves(puzzle, r.solutions[1]));
-            break;
+        // The engine's own choice, and the SAT back end straight after probing.
+        for (const CheckEngineChoice engine : { CheckEngineChoice::Auto, CheckEngineChoice::Sat }) {
+            CheckOptions options;
+            options.engine = engine;
+            const CheckResult r = CheckPuzzle(puzzle, options);
+            switch (expected.count) {
+            case 0:
+                verdicts[0] += engine == CheckEngineChoice::Auto;
+                EXPECT_EQ(r.verdict, CheckVerdict::None);
+                EXPECT_TRUE(r.solutions.empty());
+                break;
+            case 1:
+                verdicts[1] += engine == CheckEngineChoice::Auto;
+                EXPECT_EQ(r.verdict, CheckVerdict::Unique);
+                EXPECT_EQ(r.solutions, expected.solutions);
+                break;
+            default:
+                verdicts[2] += engine == CheckEngineChoice::Auto;
+                EXPECT_EQ(r.verdict, CheckVerdict::Multiple);
+                ASSERT_EQ(r.solutions.size(), 2u);
+                EXPECT_NE(r.solutions[0], r.solutions[1]);
+                EXPECT_TRUE(Solves(puzzle, r.solutions[0]));
+                EXPECT_TRUE(Solves(puzzle, r.solutions[1]));
+                break;
+            }
         }
     }
     EXPECT_GT(verdicts[0], 20);
     EXPECT_GT(verdicts[1], 20);
-    EXPECT_GT(verdicts[2], 20);
+    EXPECT_GT(verdicts[2], 12); // many colours leave fewer puzzles with several solutions
 }
 
 // The search alone, whether it starts again after every guess (so that the value order turns

@@ -18,11 +18,12 @@
 
 namespace {
 
-// Knotty: line solving and probing leave most of it open, and the back end needs minutes.
-Puzzle Knotty()
+// Faase: line solving and probing leave most of it open, and the back end needs a long while
+// for a first solution, well past the limits these tests set.
+Puzzle Faase()
 {
     return ImportPuzzle(
-        KELMORA_COLLECTION_DIR "/webpbn-survey/knotty.xml", PuzzleReadOptions {}, nullptr)
+        KELMORA_COLLECTION_DIR "/webpbn-survey/faase.xml", PuzzleReadOptions {}, nullptr)
         .puzzle;
 }
 
@@ -47,7 +48,7 @@ TEST(SatBackend, EncodingAloneAgreesWithBruteForce)
         RandomPictureShape shape;
         shape.width = 1 + static_cast<int>(rng() % 5);
         shape.height = 1 + static_cast<int>(rng() % 5);
-        shape.colours = 1 + static_cast<int>(rng() % 4);
+        shape.colours = 1 + static_cast<int>(rng() % 6);
         shape.fillPercent = 30 + static_cast<int>(rng() % 50);
         shape.seed = rng();
         const std::vector<std::int16_t> picture = RandomPicture(shape);
@@ -184,6 +185,27 @@ TEST(SatBackend, SameInputSameAnswer)
     EXPECT_GT(withConflicts, 0);
 }
 
+// Knotty has several solutions, and a first one is the hard part: the phases from belief
+// propagation lead the back end to it. Twice, for the same answer and counts.
+TEST(SatBackend, SettlesKnottyTheSameWayTwice)
+{
+    const Puzzle knotty = ImportPuzzle(
+        KELMORA_COLLECTION_DIR "/webpbn-survey/knotty.xml", PuzzleReadOptions {}, nullptr)
+                              .puzzle;
+    CheckOptions options;
+    options.engine = CheckEngineChoice::Sat;
+    options.satConflictLimit = 1000000; // a bound, far above what it needs
+    const CheckResult a = CheckPuzzle(knotty, options);
+    ASSERT_EQ(a.verdict, CheckVerdict::Multiple);
+    ASSERT_EQ(a.solutions.size(), 2u);
+    EXPECT_NE(a.solutions[0], a.solutions[1]);
+    for (const auto &solution : a.solutions)
+        EXPECT_TRUE(Solves(knotty, solution));
+    const CheckResult b = CheckPuzzle(knotty, options);
+    EXPECT_EQ(b.solutions, a.solutions);
+    EXPECT_EQ(b.counts.conflicts, a.counts.conflicts);
+}
+
 // webpbn #6574 needs about a hundred backtracks of the search: the engine's own choice hands it
 // over once the search has used its line allowance, and the back end gives the same answer.
 TEST(SatBackend, EngineHandsOverAfterTheSearchsLineAllowance)
@@ -213,27 +235,28 @@ TEST(SatBackend, EngineHandsOverAfterTheSearchsLineAllowance)
 
 TEST(SatBackend, ConflictAndTimeLimits)
 {
-    const Puzzle knotty = Knotty();
-    ASSERT_EQ(knotty.width, 40);
+    const Puzzle faase = Faase();
     CheckOptions options;
     options.engine = CheckEngineChoice::Sat;
     options.satConflictLimit = 500;
-    const CheckResult limited = CheckPuzzle(knotty, options);
+    const CheckResult limited = CheckPuzzle(faase, options);
     EXPECT_EQ(limited.verdict, CheckVerdict::Stopped);
     EXPECT_GT(limited.counts.conflicts, 0u);
     EXPECT_LT(limited.counts.conflicts, 5000u);
 
     options = {};
     options.engine = CheckEngineChoice::Sat;
-    options.timeLimitSeconds = 1;
-    const CheckResult late = CheckPuzzle(knotty, options);
+    // Probing, the phases and the encoding take Faase a second or more; the rest is the back
+    // end's.
+    options.timeLimitSeconds = 4;
+    const CheckResult late = CheckPuzzle(faase, options);
     EXPECT_EQ(late.verdict, CheckVerdict::TimedOut);
     EXPECT_GT(late.counts.conflicts, 0u);
 }
 
 TEST(ThreadingSatBackend, StopFromAnotherThread)
 {
-    const Puzzle knotty = Knotty();
+    const Puzzle faase = Faase();
     ManualResetEvent stop;
     CheckProgress progress;
     CheckOptions options;
@@ -241,7 +264,7 @@ TEST(ThreadingSatBackend, StopFromAnotherThread)
     options.stop = &stop;
     options.progress = &progress;
     CheckResult result;
-    std::thread worker([&] { result = CheckPuzzle(knotty, options); });
+    std::thread worker([&] { result = CheckPuzzle(faase, options); });
     // The back end is at work once it has met conflicts.
     while (progress.conflicts.load() < 100)
         std::this_thread::yield();
@@ -258,7 +281,7 @@ TEST(ThreadingSatBackend, CallerLeavesBeforeTheSolverEnds)
 {
     for (const bool byStop : { true, false, true }) {
         SCOPED_TRACE(byStop ? "stop" : "time limit");
-        auto puzzle = std::make_unique<Puzzle>(Knotty());
+        auto puzzle = std::make_unique<Puzzle>(Faase());
         auto stop = std::make_unique<ManualResetEvent>();
         auto progress = std::make_unique<CheckProgress>();
         CheckOptions options;
