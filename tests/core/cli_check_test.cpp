@@ -151,8 +151,8 @@ TEST_F(CliCheck, BatchReportsEveryFileInOrder)
     const std::string good = Shared("test");
     const std::string other = Shared("viceres");
     const std::string rose = std::string(KELMORA_COLLECTION_DIR) + "/olsak/rose.g";
-    // Stays open for minutes: stopped by the time limit.
-    const std::string slow = std::string(KELMORA_COLLECTION_DIR) + "/webpbn-survey/knotty.xml";
+    // Takes the check most of a minute: stopped by the time limit.
+    const std::string slow = std::string(KELMORA_COLLECTION_DIR) + "/webpbn-survey/faase.xml";
 
     struct Case
     {
