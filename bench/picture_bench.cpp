@@ -76,6 +76,10 @@ BENCHMARK_CAPTURE(ConvertPixels, photo_1000_to_50x50_6_colours, 1000, 50, 6)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DecodeAndConvertPng, png_1000_to_50x50_6_colours, 1000, 50, 6)
     ->Unit(benchmark::kMillisecond);
+// A photograph as a recent camera takes it: 64 megapixels.
+BENCHMARK_CAPTURE(DecodeAndConvertPng, png_8000_to_50_wide_6_colours, 8000, 50, 6)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 // The dialog's preview: one conversion a change.
 BENCHMARK_CAPTURE(ConvertPixels, preview_1000_to_100x100_6_colours, 1000, 100, 6)
     ->Unit(benchmark::kMillisecond);

@@ -93,6 +93,8 @@ constexpr const char *ENGLISH[] = {
     "the puzzle has more than one solution, so no answer sheet", // AnswerSeveral
     "the puzzle has no solution, so no answer sheet", // AnswerNone
     "the solution was not found in time, so no answer sheet", // AnswerTimedOut
+    "the picture of %1 x %2 pixels is too large: pictures of up to %3 megapixels can be "
+    "imported", // PictureTooLarge
 };
 static_assert(std::size(ENGLISH) == static_cast<std::size_t>(MessageId::Count));
 

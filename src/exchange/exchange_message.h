@@ -92,6 +92,7 @@ enum class MessageId {
     AnswerSeveral,
     AnswerNone,
     AnswerTimedOut,
+    PictureTooLarge,
     Count, // not a message: the number of ids
 };
 

@@ -115,6 +115,7 @@ constexpr const char *JAPANESE[] = {
     QT_TRANSLATE_NOOP("ExchangeMessage", "解が複数あるので、解答用紙を作れません"), // AnswerSeveral
     QT_TRANSLATE_NOOP("ExchangeMessage", "解がないので、解答用紙を作れません"), // AnswerNone
     QT_TRANSLATE_NOOP("ExchangeMessage", "時間内に解が見つからなかったので、解答用紙を作れません"), // AnswerTimedOut
+    QT_TRANSLATE_NOOP("ExchangeMessage", "%1 × %2 ピクセルの画像は大きすぎます。取り込めるのは %3 メガピクセルまでです"), // PictureTooLarge
 };
 static_assert(std::size(JAPANESE) == static_cast<std::size_t>(MessageId::Count));
 
