@@ -74,7 +74,7 @@ QLabel *PictureBox(QWidget *parent, const char *name)
 CPictureImportDlg::CPictureImportDlg(
     const QImage &picture, const ImageReadOptions &options, QWidget *parent)
     : QDialog(parent)
-    , m_pixels(PixelsOf(picture))
+    , m_pixels(ImportPixels(picture))
     , m_base(options)
 {
     setWindowTitle(DialogText(STR_PICTURE_IMPORT_CAPTION));

@@ -5,6 +5,8 @@
 #include <QImageReader>
 #include <QStringList>
 #include <algorithm>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include "imaging/gui_session.h"
 #include "imaging/picture_conversion.h"
@@ -16,6 +18,10 @@ constexpr long long IMAGE_PIXELS_MAX = PICTURE_MEGAPIXELS_MAX * 1'000'000;
 // The decoders' own limit on one image's memory, in MiB: raised deliberately so that the
 // largest picture allowed fits as 16-bit RGBA, eight bytes a pixel.
 constexpr int DECODE_ALLOCATION_MB = static_cast<int>(IMAGE_PIXELS_MAX * 8 / (1024 * 1024)) + 1;
+
+// Opaque photographs larger than this are reduced to REDUCED_SIDE on their longer side.
+constexpr long long REDUCE_ABOVE_PIXELS = 16'000'000;
+constexpr int REDUCED_SIDE = 4096;
 
 // The PNG text key and the value's start of the cell picture mark.
 const char *const MARK_KEY = "Kelmora";
@@ -119,6 +125,32 @@ PixelPicture PixelsOf(const QImage &image)
     return picture;
 }
 
+PixelPicture ImportPixels(const QImage &image)
+{
+    const long long pixels = static_cast<long long>(image.width()) * image.height();
+    if (pixels <= REDUCE_ABOVE_PIXELS || image.format() != QImage::Format_RGB32)
+        return PixelsOf(image);
+    // Drawn pictures keep every pixel, so that their blocks stay exact; a photograph shows
+    // itself within its first line or two. Qt's RGB32 pixels are stored opaque, as ARGB.
+    bool drawn = true;
+    for (int y = 0; y < image.height() && drawn; ++y) {
+        drawn = HasFewColors(reinterpret_cast<const Argb *>(image.constScanLine(y)),
+            static_cast<std::size_t>(image.width()));
+    }
+    if (drawn)
+        return PixelsOf(image);
+    const double factor
+        = static_cast<double>(REDUCED_SIDE) / std::max(image.width(), image.height());
+    PixelPicture reduced { std::max(static_cast<int>(image.width() * factor + 0.5), 1),
+        std::max(static_cast<int>(image.height() * factor + 0.5), 1), {} };
+    reduced.pixels.resize(static_cast<std::size_t>(reduced.width) * reduced.height);
+    const cv::Mat source(image.height(), image.width(), CV_8UC4,
+        const_cast<uchar *>(image.constBits()), static_cast<std::size_t>(image.bytesPerLine()));
+    cv::Mat target(reduced.height, reduced.width, CV_8UC4, reduced.pixels.data());
+    cv::resize(source, target, target.size(), 0, 0, cv::INTER_AREA);
+    return reduced;
+}
+
 bool DecodePicture(const std::vector<std::uint8_t> &bytes, QImage &out, ExchangeMessage &error)
 {
     EnsureGuiSession();
@@ -160,7 +192,8 @@ bool DecodeImage(const std::vector<std::uint8_t> &bytes, const ImageReadOptions 
         if (!DecodePicture(bytes, image, error))
             return false;
         marked = MarkedPictureOptions(image, options);
-        pixels = PixelsOf(image);
+        // Without a size asked for, the picture's own size is the grid's, pixel for pixel.
+        pixels = options.width > 0 || options.height > 0 ? ImportPixels(image) : PixelsOf(image);
     }
     ExchangePuzzle result;
     if (!ConvertPicture(pixels, marked, result.puzzle, error))

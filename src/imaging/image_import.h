@@ -15,6 +15,10 @@ constexpr long long PICTURE_MEGAPIXELS_MAX = 100;
 
 // The pixels of a decoded image (any format Qt holds), unpremultiplied ARGB.
 PixelPicture PixelsOf(const QImage &image);
+// The pixels a picture is converted from: its own, except that an opaque photograph of more
+// than 16 megapixels is reduced by area averaging to 4096 pixels on its longer side, which
+// no grid of cells tells apart and which converts in a fraction of the time.
+PixelPicture ImportPixels(const QImage &image);
 // Decodes PNG, GIF, BMP or JPEG bytes, refusing empty and oversized images before their pixels
 // are allocated. What the decoder itself has to say goes into the message, never to a terminal.
 bool DecodePicture(const std::vector<std::uint8_t> &bytes, QImage &out, ExchangeMessage &error);

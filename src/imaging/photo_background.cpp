@@ -7,11 +7,12 @@
 namespace {
 
 // Working pixels a cell side: enough for the segmentation to see shapes within a cell.
-constexpr int PIXELS_PER_CELL = 4;
+// The segmentation's time grows with the working pixels, so they stay few.
+constexpr int PIXELS_PER_CELL = 2;
 // The working picture's longest side at most (and at least, when the picture has it).
-constexpr int WORK_SIDE_MAX = 400;
+constexpr int WORK_SIDE_MAX = 240;
 constexpr int WORK_SIDE_MIN = 64;
-constexpr int GRABCUT_ROUNDS = 4;
+constexpr int GRABCUT_ROUNDS = 3;
 // A background covering less than this share of the cells is no background; more than the
 // other, and the subject was not told apart from it.
 constexpr double COVER_MIN = 0.02;

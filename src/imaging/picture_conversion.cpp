@@ -46,20 +46,7 @@ struct SampledCell
 // so that its cells are sampled rather than blended.
 bool HasFewColors(const PixelPicture &picture)
 {
-    std::vector<Argb> seen;
-    Argb last = 1; // no key has alpha 0 with colour bits set
-    for (const Argb p : picture.pixels) {
-        const Argb key = Key(p);
-        if (key == last)
-            continue;
-        last = key;
-        if (std::find(seen.begin(), seen.end(), key) != seen.end())
-            continue;
-        if (seen.size() > static_cast<std::size_t>(IMAGE_COLORS_MAX))
-            return false;
-        seen.push_back(key);
-    }
-    return true;
+    return ::HasFewColors(picture.pixels.data(), picture.pixels.size());
 }
 
 // The first pixel of the cell's span: [begin, end) of `extent` source pixels over `cells`.
@@ -189,6 +176,24 @@ int CornerRepresentative(
 }
 
 } // namespace
+
+bool HasFewColors(const Argb *pixels, std::size_t count)
+{
+    std::vector<Argb> seen;
+    Argb last = 1; // no key has alpha 0 with colour bits set
+    for (std::size_t i = 0; i < count; ++i) {
+        const Argb key = Key(pixels[i]);
+        if (key == last)
+            continue;
+        last = key;
+        if (std::find(seen.begin(), seen.end(), key) != seen.end())
+            continue;
+        if (seen.size() > static_cast<std::size_t>(IMAGE_COLORS_MAX))
+            return false;
+        seen.push_back(key);
+    }
+    return true;
+}
 
 bool IsPhotograph(const PixelPicture &picture)
 {
