@@ -1,5 +1,6 @@
-// A photograph-sized picture into a puzzle: the pixels alone, the PNG file through Qt's decoder,
-// and the conversion the picture dialog runs on every change of a setting.
+// A photograph-sized picture into a puzzle: the pixels alone, the PNG file through Qt's decoder
+// (64 megapixels among them), and the conversion and check the picture dialog runs on every
+// change of a setting.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -9,6 +10,7 @@
 
 #include "imaging/image_import.h"
 #include "imaging/picture_conversion.h"
+#include "solver/check_engine.h"
 
 namespace {
 
@@ -72,10 +74,35 @@ void DecodeAndConvertPng(benchmark::State &state, int side, int width, int color
     state.counters["png_bytes"] = static_cast<double>(bytes.size());
 }
 
+// The dialog's answer to a change: the conversion, then the check of the preview's clues (its
+// cells cleared) as the dialog's worker runs it.
+void ConvertAndCheck(benchmark::State &state, int side, int width, int colors)
+{
+    const PixelPicture picture = PixelsOf(Photo(side));
+    const ImageReadOptions options = Options(width, colors);
+    for (auto _ : state) {
+        Puzzle puzzle;
+        ExchangeMessage error;
+        if (!ConvertPicture(picture, options, puzzle, error))
+            state.SkipWithError("the conversion failed");
+        std::fill(
+            puzzle.cells.begin(), puzzle.cells.end(), static_cast<std::int16_t>(CELL_UNDECIDED));
+        const CheckResult result = CheckPuzzle(puzzle);
+        benchmark::DoNotOptimize(result.verdict);
+        state.counters["unique"] = result.verdict == CheckVerdict::Unique;
+    }
+}
+
+BENCHMARK_CAPTURE(ConvertAndCheck, preview_1000_to_50x50_6_colours, 1000, 50, 6)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ConvertPixels, photo_1000_to_50x50_6_colours, 1000, 50, 6)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DecodeAndConvertPng, png_1000_to_50x50_6_colours, 1000, 50, 6)
     ->Unit(benchmark::kMillisecond);
+// A photograph as a recent camera takes it: 64 megapixels.
+BENCHMARK_CAPTURE(DecodeAndConvertPng, png_8000_to_50_wide_6_colours, 8000, 50, 6)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 // The dialog's preview: one conversion a change.
 BENCHMARK_CAPTURE(ConvertPixels, preview_1000_to_100x100_6_colours, 1000, 100, 6)
     ->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ ccache
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libpugixml-dev libcadical-dev
+    libopencv-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-ipafont-gothic fonts-ipafont-mincho
 )

@@ -399,10 +399,6 @@ Delete it anyway, nyo?</translation>
         <translation>&amp;Blue:</translation>
     </message>
     <message>
-        <source>画像取り込みだいあろぐ</source>
-        <translation>Import Picture</translation>
-    </message>
-    <message>
         <source>元の画像</source>
         <translation>Picture</translation>
     </message>
@@ -473,6 +469,62 @@ Delete it anyway, nyo?</translation>
     <message>
         <source>色を選ぶ(&amp;P)...</source>
         <translation>&amp;Pick...</translation>
+    </message>
+    <message>
+        <source>画像の取り込み</source>
+        <translation>Import Picture</translation>
+    </message>
+    <message>
+        <source>細部の整理(&amp;D):</source>
+        <translation>Clean up &amp;details under:</translation>
+    </message>
+    <message>
+        <source> マス未満</source>
+        <translation> cells</translation>
+    </message>
+    <message>
+        <source>しない</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>元の画像をクリックすると、その色を背景にします</source>
+        <translation>Click the picture to make its colour the background</translation>
+    </message>
+    <message>
+        <source>空白のマスがありません。どの列と行も埋まります。背景を選んでください。</source>
+        <translation>No cell is blank, so every row and column is filled. Choose a background.</translation>
+    </message>
+    <message>
+        <source>チェック：%1</source>
+        <translation>Check: %1</translation>
+    </message>
+    <message>
+        <source>調べています…</source>
+        <translation>checking…</translation>
+    </message>
+    <message>
+        <source>一意・列と行の解析だけ</source>
+        <translation>unique, by rows and columns alone</translation>
+    </message>
+    <message>
+        <source>一意・試し置きが必要</source>
+        <translation>unique, needs probing</translation>
+    </message>
+    <message>
+        <source>一意・仮定と後戻りが必要</source>
+        <translation>unique, needs guessing and backtracking</translation>
+    </message>
+    <message>
+        <source>一意でない・未確定 %1 マス</source>
+        <translation>not unique, %1 cells undecided</translation>
+    </message>
+    <message>
+        <source>解なし</source>
+        <translation>no solution</translation>
+    </message>
+    <message>
+        <source>判定できず</source>
+        <translation>not settled</translation>
     </message>
 </context>
 <context>
@@ -921,6 +973,10 @@ Are you really sure?</translation>
     <message>
         <source>XML として読めません</source>
         <translation>the file cannot be read as XML</translation>
+    </message>
+    <message>
+        <source>%1 × %2 ピクセルの画像は大きすぎます。取り込めるのは %3 メガピクセルまでです</source>
+        <translation>the picture of %1 × %2 pixels is too large: pictures of up to %3 megapixels can be imported</translation>
     </message>
 </context>
 <context>

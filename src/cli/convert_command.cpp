@@ -12,7 +12,8 @@ namespace {
 
 constexpr const char *CONVERT_SYNOPSIS
     = "convert [--from FORMAT] [--to FORMAT] [--index N] [--block N] [--width N] [--height N] "
-      "[--colours N] [--background B] [--snap] [--max-colours N] [--picture] [--solution] IN OUT";
+      "[--colours N] [--background B] [--clean-up N] [--snap] [--max-colours N] [--picture] "
+      "[--solution] IN OUT";
 
 struct ConvertOptions
 {
@@ -70,6 +71,9 @@ bool ParseOptions(int argc, char **argv, ConvertOptions &options)
                 return false;
         } else if (arg == "--background" && hasValue) {
             if (!ParseImageBackground(argv[++i], options.read.image.background))
+                return false;
+        } else if (arg == "--clean-up" && hasValue) {
+            if (!ParseNumber(argv[++i], 0, IMAGE_CLEAN_UP_MAX, options.read.image.cleanUp))
                 return false;
         } else if ((arg == "--max-colours" || arg == "--max-colors") && hasValue) {
             if (!ParseNumber(argv[++i], 1, EXCHANGE_COLORS_MAX, options.read.image.maxColors))

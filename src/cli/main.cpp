@@ -33,11 +33,13 @@ constexpr Subcommand kSubcommands[] = {
         RunSuggestCommand },
     { "convert",
         "convert [--from FORMAT] [--to FORMAT] [--index N] [--block N] [--width N] [--height N] "
-        "[--colours N] [--background B] [--snap] [--max-colours N] [--picture] [--solution] IN OUT",
+        "[--colours N] [--background B] [--clean-up N] [--snap] [--max-colours N] [--picture] "
+        "[--solution] IN OUT",
         "write the puzzle in IN to OUT; formats: kmr xml pbn non g png gif bmp jpg (in), svg pdf "
         "html (out); a web page opens in the desktop's language; a picture's size, colours and "
         "blank background follow --width, --height, --colours and --background "
-        "auto|transparent|corner|#RRGGBB|threshold:L",
+        "auto|transparent|corner|#RRGGBB|threshold:L; --clean-up N merges regions of fewer than "
+        "N cells (0: none; a photograph reduced by --colours: 3)",
         RunConvertCommand },
 };
 

@@ -76,8 +76,7 @@ inline constexpr char STR_HEX_LABEL[] = QT_TRANSLATE_NOOP("Dialogs", "16進(&H):
 inline constexpr char STR_PICK_COLOR[] = QT_TRANSLATE_NOOP("Dialogs", "色を選ぶ(&P)...");
 
 // Picture import.
-inline constexpr char STR_PICTURE_IMPORT_CAPTION[]
-    = QT_TRANSLATE_NOOP("Dialogs", "画像取り込みだいあろぐ");
+inline constexpr char STR_PICTURE_IMPORT_CAPTION[] = QT_TRANSLATE_NOOP("Dialogs", "画像の取り込み");
 inline constexpr char STR_PICTURE_SOURCE[] = QT_TRANSLATE_NOOP("Dialogs", "元の画像");
 inline constexpr char STR_PICTURE_RESULT[] = QT_TRANSLATE_NOOP("Dialogs", "できあがり");
 inline constexpr char STR_PICTURE_WIDTH[] = QT_TRANSLATE_NOOP("Dialogs", "横のマス数(&W):");
@@ -94,5 +93,22 @@ inline constexpr char STR_BACKGROUND_THRESHOLD[]
 inline constexpr char STR_BACKGROUND_COLOR_LABEL[] = QT_TRANSLATE_NOOP("Dialogs", "背景の色(&K):");
 inline constexpr char STR_THRESHOLD_LABEL[] = QT_TRANSLATE_NOOP("Dialogs", "しきい値(&T):");
 inline constexpr char STR_PICTURE_SUMMARY[] = QT_TRANSLATE_NOOP("Dialogs", "%1 × %2 マス、%3 色");
+inline constexpr char STR_PICTURE_CLEAN_UP[] = QT_TRANSLATE_NOOP("Dialogs", "細部の整理(&D):");
+inline constexpr char STR_CLEAN_UP_SUFFIX[] = QT_TRANSLATE_NOOP("Dialogs", " マス未満");
+inline constexpr char STR_CLEAN_UP_OFF[] = QT_TRANSLATE_NOOP("Dialogs", "しない");
+inline constexpr char STR_PICTURE_PICK_HINT[]
+    = QT_TRANSLATE_NOOP("Dialogs", "元の画像をクリックすると、その色を背景にします");
+inline constexpr char STR_PICTURE_NO_BLANK[] = QT_TRANSLATE_NOOP(
+    "Dialogs", "空白のマスがありません。どの列と行も埋まります。背景を選んでください。");
+inline constexpr char STR_PICTURE_CHECK[] = QT_TRANSLATE_NOOP("Dialogs", "チェック：%1");
+inline constexpr char STR_PREVIEW_CHECKING[] = QT_TRANSLATE_NOOP("Dialogs", "調べています…");
+inline constexpr char STR_PREVIEW_LINES[] = QT_TRANSLATE_NOOP("Dialogs", "一意・列と行の解析だけ");
+inline constexpr char STR_PREVIEW_PROBING[] = QT_TRANSLATE_NOOP("Dialogs", "一意・試し置きが必要");
+inline constexpr char STR_PREVIEW_GUESSING[]
+    = QT_TRANSLATE_NOOP("Dialogs", "一意・仮定と後戻りが必要");
+inline constexpr char STR_PREVIEW_MULTIPLE[]
+    = QT_TRANSLATE_NOOP("Dialogs", "一意でない・未確定 %1 マス");
+inline constexpr char STR_PREVIEW_NONE[] = QT_TRANSLATE_NOOP("Dialogs", "解なし");
+inline constexpr char STR_PREVIEW_UNSETTLED[] = QT_TRANSLATE_NOOP("Dialogs", "判定できず");
 inline constexpr char STR_PICTURE_FAILED[]
     = QT_TRANSLATE_NOOP("Dialogs", "この設定では取り込めません：%1");

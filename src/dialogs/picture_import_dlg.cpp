@@ -7,11 +7,15 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 #include "dialogs/dialog_layout.h"
 #include "dialogs/dialog_strings.h"
+#include "dialogs/preview_check.h"
 #include "exchange/color_names.h"
 #include "imaging/image_import.h"
 #include "imaging/picture_conversion.h"
@@ -70,7 +74,7 @@ QLabel *PictureBox(QWidget *parent, const char *name)
 CPictureImportDlg::CPictureImportDlg(
     const QImage &picture, const ImageReadOptions &options, QWidget *parent)
     : QDialog(parent)
-    , m_pixels(PixelsOf(picture))
+    , m_pixels(ImportPixels(picture))
     , m_base(options)
 {
     setWindowTitle(DialogText(STR_PICTURE_IMPORT_CAPTION));
@@ -90,6 +94,8 @@ CPictureImportDlg::CPictureImportDlg(
             ? std::clamp(static_cast<int>(own.colors.size()), 1, IMAGE_COLORS_MAX)
             : PHOTO_COLORS;
     }
+    if (start.cleanUp == IMAGE_CLEAN_UP_AUTO)
+        start.cleanUp = IsPhotograph(m_pixels) ? IMAGE_CLEAN_UP_PHOTO : 0;
 
     auto *pGrid = new QGridLayout(this);
     pGrid->addWidget(new QLabel(DialogText(STR_PICTURE_SOURCE), this), 0, 0);
@@ -99,9 +105,29 @@ CPictureImportDlg::CPictureImportDlg(
     pGrid->addWidget(m_pSource, 1, 0);
     m_pPreview = PictureBox(this, "IDC_PICTURE_PREVIEW");
     pGrid->addWidget(m_pPreview, 1, 1);
+    m_pSource->setCursor(Qt::CrossCursor);
+    m_pSource->installEventFilter(this);
+    auto *pHint = new QLabel(DialogText(STR_PICTURE_PICK_HINT), this);
+    pHint->setWordWrap(true);
+    pHint->setMaximumWidth(VIEW_SIDE + 4);
+    pGrid->addWidget(pHint, 2, 0, Qt::AlignTop);
+    auto *pResult = new QVBoxLayout;
     m_pSummary = new QLabel(this);
     m_pSummary->setObjectName(QStringLiteral("IDC_PICTURE_SUMMARY"));
-    pGrid->addWidget(m_pSummary, 2, 1);
+    pResult->addWidget(m_pSummary);
+    m_pNoBlank = new QLabel(DialogText(STR_PICTURE_NO_BLANK), this);
+    m_pNoBlank->setObjectName(QStringLiteral("IDC_PICTURE_NO_BLANK"));
+    m_pNoBlank->setWordWrap(true);
+    m_pNoBlank->setMaximumWidth(VIEW_SIDE + 4);
+    m_pNoBlank->setStyleSheet(QStringLiteral("color: #B00000"));
+    pResult->addWidget(m_pNoBlank);
+    m_pCheck = new QLabel(this);
+    m_pCheck->setObjectName(QStringLiteral("IDC_PICTURE_CHECK"));
+    pResult->addWidget(m_pCheck);
+    pGrid->addLayout(pResult, 2, 1, Qt::AlignTop);
+    m_pChecker = new CPreviewCheck(this);
+    connect(m_pChecker, &CPreviewCheck::Finished, this,
+        [this](const PreviewVerdict &verdict) { ShowVerdict(verdict); });
 
     auto *pSettings = new QGridLayout;
     const auto addRow = [&](const char *label, QWidget *pField) {
@@ -121,6 +147,13 @@ CPictureImportDlg::CPictureImportDlg(
     m_pColors->setRange(1, IMAGE_COLORS_MAX);
     m_pColors->setValue(start.colors);
     addRow(STR_PICTURE_COLORS, m_pColors);
+    m_pCleanUp = new QSpinBox(this);
+    m_pCleanUp->setObjectName(QStringLiteral("IDC_PICTURE_CLEAN_UP"));
+    m_pCleanUp->setRange(0, IMAGE_CLEAN_UP_MAX);
+    m_pCleanUp->setSuffix(DialogText(STR_CLEAN_UP_SUFFIX));
+    m_pCleanUp->setSpecialValueText(DialogText(STR_CLEAN_UP_OFF));
+    m_pCleanUp->setValue(start.cleanUp);
+    addRow(STR_PICTURE_CLEAN_UP, m_pCleanUp);
     m_pBackground = new QComboBox(this);
     m_pBackground->setObjectName(QStringLiteral("IDC_PICTURE_BACKGROUND"));
     for (const char *text : kBackgroundTexts)
@@ -159,6 +192,7 @@ CPictureImportDlg::CPictureImportDlg(
     const auto update = [this] { UpdatePreview(); };
     connect(m_pWidth, &QSpinBox::valueChanged, this, update);
     connect(m_pColors, &QSpinBox::valueChanged, this, update);
+    connect(m_pCleanUp, &QSpinBox::valueChanged, this, update);
     connect(m_pThreshold, &QSpinBox::valueChanged, this, update);
     connect(m_pSnap, &QCheckBox::toggled, this, update);
     connect(m_pBackground, &QComboBox::currentIndexChanged, this, update);
@@ -173,6 +207,7 @@ ImageReadOptions CPictureImportDlg::Options() const
     options.height = 0;
     options.colors = m_pColors->value();
     options.snap = m_pSnap->isChecked();
+    options.cleanUp = m_pCleanUp->value();
     const int index = std::clamp(
         m_pBackground->currentIndex(), 0, static_cast<int>(std::size(kBackgrounds)) - 1);
     options.background.kind = kBackgrounds[index];
@@ -191,10 +226,13 @@ void CPictureImportDlg::UpdatePreview()
     ExchangeMessage error;
     Puzzle result;
     if (!ConvertPicture(m_pixels, options, result, error)) {
+        m_pChecker->Cancel();
         m_result = Puzzle();
         m_preview = QImage();
         m_pPreview->clear();
         m_pSummary->setText(DialogText(STR_PICTURE_FAILED).arg(MessageText(error)));
+        m_pNoBlank->hide();
+        m_pCheck->clear();
         return;
     }
     m_result = std::move(result);
@@ -205,6 +243,51 @@ void CPictureImportDlg::UpdatePreview()
                             .arg(m_result.width)
                             .arg(m_result.height)
                             .arg(m_result.colors.size()));
+    m_pNoBlank->setVisible(std::find(m_result.cells.begin(), m_result.cells.end(), CELL_BLANK)
+        == m_result.cells.end());
+    m_pCheck->setText(DialogText(STR_PICTURE_CHECK).arg(DialogText(STR_PREVIEW_CHECKING)));
+    m_pChecker->Start(m_result);
+}
+
+void CPictureImportDlg::ShowVerdict(const PreviewVerdict &verdict)
+{
+    m_pCheck->setText(DialogText(STR_PICTURE_CHECK).arg(PreviewVerdictText(verdict)));
+}
+
+void CPictureImportDlg::PickBackground(int x, int y)
+{
+    if (x < 0 || y < 0 || x >= m_pixels.width || y >= m_pixels.height)
+        return;
+    const Argb p = m_pixels.At(x, y);
+    const ColorRef color = MakeColorRef(static_cast<int>((p >> 16) & 0xFF),
+        static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF));
+    const QSignalBlocker blockText(m_pBackgroundColor);
+    m_pBackgroundColor->setText(QString::fromStdString(HexColor(color)));
+    const auto chosen
+        = std::find(std::begin(kBackgrounds), std::end(kBackgrounds), BackgroundKind::Color);
+    const QSignalBlocker blockKind(m_pBackground);
+    m_pBackground->setCurrentIndex(static_cast<int>(chosen - std::begin(kBackgrounds)));
+    UpdatePreview();
+}
+
+bool CPictureImportDlg::eventFilter(QObject *pWatched, QEvent *pEvent)
+{
+    if (pWatched != m_pSource || pEvent->type() != QEvent::MouseButtonPress)
+        return QDialog::eventFilter(pWatched, pEvent);
+    const auto *pMouse = static_cast<QMouseEvent *>(pEvent);
+    if (pMouse->button() != Qt::LeftButton)
+        return false;
+    // The picture is shown whole and centred in the box.
+    const QSize shown = m_pSource->pixmap().size();
+    if (shown.isEmpty())
+        return true;
+    const QRect box = m_pSource->contentsRect();
+    const QPointF at = pMouse->position()
+        - QPointF(box.x() + (box.width() - shown.width()) / 2.0,
+            box.y() + (box.height() - shown.height()) / 2.0);
+    PickBackground(static_cast<int>(at.x() * m_pixels.width / shown.width()),
+        static_cast<int>(at.y() * m_pixels.height / shown.height()));
+    return true;
 }
 
 bool RunPictureImportDlg(QWidget *parent, const QImage &picture, ImageReadOptions &options)

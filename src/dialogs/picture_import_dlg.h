@@ -1,5 +1,7 @@
 // The dialog that turns a picture into a puzzle: the picture beside the grid it becomes, with
-// the width in cells, the number of colours, snapping to the palette and the background.
+// the width in cells, the number of colours, the clean-up of small regions, snapping to the
+// palette and the background, which a click on the picture can pick. Under the grid it says
+// whether the grid has no blank cell and what the uniqueness check makes of its clues.
 #pragma once
 
 #include <QDialog>
@@ -9,13 +11,16 @@
 #include "imaging/pixel_picture.h"
 #include "model/puzzle.h"
 
+class CPreviewCheck;
+struct PreviewVerdict;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
 
-// Every change of a setting converts the picture again and shows the result at once.
+// Every change of a setting converts the picture again and shows the result at once; the check
+// of its clues follows from a worker.
 class CPictureImportDlg : public QDialog
 {
     Q_OBJECT
@@ -31,9 +36,15 @@ public:
     // The puzzle of the current settings (empty when they cannot be met) and its picture.
     const Puzzle &Result() const { return m_result; }
     const QImage &PreviewImage() const { return m_preview; }
+    // Makes the colour of the picture's pixel (x, y) the background, as a click on it does.
+    void PickBackground(int x, int y);
+
+protected:
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
 
 private:
     void UpdatePreview();
+    void ShowVerdict(const PreviewVerdict &verdict);
 
     PixelPicture m_pixels;
     ImageReadOptions m_base;
@@ -42,8 +53,12 @@ private:
     QLabel *m_pSource = nullptr;
     QLabel *m_pPreview = nullptr;
     QLabel *m_pSummary = nullptr;
+    QLabel *m_pNoBlank = nullptr;
+    QLabel *m_pCheck = nullptr;
+    CPreviewCheck *m_pChecker = nullptr;
     QSpinBox *m_pWidth = nullptr;
     QSpinBox *m_pColors = nullptr;
+    QSpinBox *m_pCleanUp = nullptr;
     QCheckBox *m_pSnap = nullptr;
     QComboBox *m_pBackground = nullptr;
     QLineEdit *m_pBackgroundColor = nullptr;

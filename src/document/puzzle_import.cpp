@@ -53,10 +53,10 @@ ImportOutcome ImportPicture(CKelmoraDoc &doc, const QString &path, FileFormat fo
         ExchangeMessage error;
         if (!DecodePicture(ReadFileBytes(QFile::encodeName(path).toStdString()), picture, error))
             throw ExchangeError(title, 0, 0, error);
-        ImageReadOptions options;
+        ImageReadOptions options = MarkedPictureOptions(picture, {});
         if (!doc.Prompts().PictureOptions(doc.DialogParent(), picture, options))
             return ImportOutcome::Cancelled;
-        if (!ConvertPicture(PixelsOf(picture), options, puzzle, error))
+        if (!ConvertPicture(ImportPixels(picture), options, puzzle, error))
             throw ExchangeError(title, 0, 0, error);
     } catch (const ExchangeError &e) {
         ReportFailure(doc, path, ExchangeErrorText(e));

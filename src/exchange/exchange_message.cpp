@@ -106,6 +106,8 @@ constexpr const char *ENGLISH[] = {
     "the puzzle has more than one solution, so no web page", // PageSeveral
     "the puzzle has no solution, so no web page", // PageNone
     "the solution was not found in time, so no web page", // PageTimedOut
+    "the picture of %1 x %2 pixels is too large: pictures of up to %3 megapixels can be "
+    "imported", // PictureTooLarge
 };
 static_assert(std::size(ENGLISH) == static_cast<std::size_t>(MessageId::Count));
 

@@ -106,6 +106,7 @@ enum class MessageId {
     PageSeveral,
     PageNone,
     PageTimedOut,
+    PictureTooLarge,
     Count, // not a message: the number of ids
 };
 

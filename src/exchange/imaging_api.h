@@ -29,6 +29,11 @@ struct ImageBackground
 };
 
 constexpr int IMAGE_COLORS_MAX = 32;
+// The clean-up's setting that leaves the choice to the picture: photographs reduced to a few
+// colours get IMAGE_CLEAN_UP_PHOTO, drawings and pixel art none.
+constexpr int IMAGE_CLEAN_UP_AUTO = -1;
+constexpr int IMAGE_CLEAN_UP_PHOTO = 3;
+constexpr int IMAGE_CLEAN_UP_MAX = 100;
 
 struct ImageReadOptions
 {
@@ -38,6 +43,9 @@ struct ImageReadOptions
     int colors = 0; // reduce to at most this many colours (1..32); 0: keep them all
     bool snap = false; // move every colour to the nearest palette colour
     int maxColors = IMAGE_COLORS_MAX; // refuse more colours than this when `colors` is 0
+    // Regions of fewer cells than this merge into their surroundings, after the colours of a
+    // photograph were smoothed; 0 or 1: neither. IMAGE_CLEAN_UP_AUTO: as the picture suggests.
+    int cleanUp = IMAGE_CLEAN_UP_AUTO;
     ImageBackground background;
 };
 

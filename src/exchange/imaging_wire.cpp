@@ -10,7 +10,7 @@ namespace {
 // "KMIW" in the stream, then the version of the requests and answers: a helper left over from
 // another build refuses the request instead of misreading it.
 constexpr std::uint32_t WIRE_MAGIC = 0x57494D4B;
-constexpr std::uint16_t WIRE_VERSION = 3;
+constexpr std::uint16_t WIRE_VERSION = 4;
 
 void WriteInt(ByteArchive &ar, int value)
 {
@@ -91,7 +91,7 @@ std::vector<std::uint8_t> EncodeReadRequest(
     WriteHead(ar);
     ar.WriteU16(static_cast<std::uint16_t>(ImagingTask::Read));
     for (const int value : { options.block, options.width, options.height, options.colors,
-             options.maxColors, options.background.lightness })
+             options.maxColors, options.background.lightness, options.cleanUp })
         WriteInt(ar, value);
     WriteFlag(ar, options.snap);
     ar.WriteU16(static_cast<std::uint16_t>(options.background.kind));
@@ -124,8 +124,8 @@ bool DecodeImagingRequest(const std::vector<std::uint8_t> &bytes, ImagingRequest
         if (task == static_cast<std::uint16_t>(ImagingTask::Read)) {
             request.task = ImagingTask::Read;
             ImageReadOptions &o = request.readOptions;
-            for (int *value :
-                { &o.block, &o.width, &o.height, &o.colors, &o.maxColors, &o.background.lightness })
+            for (int *value : { &o.block, &o.width, &o.height, &o.colors, &o.maxColors,
+                     &o.background.lightness, &o.cleanUp })
                 *value = ReadInt(ar);
             if (!ReadFlag(ar, o.snap))
                 return false;

@@ -76,8 +76,10 @@ bool EncodePicture(FileFormat format, const Puzzle &p, int block, std::vector<st
             }
         }
     }
-    if (format != FileFormat::Bmp)
+    if (format != FileFormat::Bmp) {
+        MarkCellPicture(image, block);
         return Encode(image, format, out, error);
+    }
     // Qt's BMP writer drops the alpha channel.
     out = EncodeBmpWithAlpha(PixelsOf(image));
     return true;

@@ -6,6 +6,8 @@
 #include <unordered_map>
 
 #include "imaging/color_quantizer.h"
+#include "imaging/photo_background.h"
+#include "imaging/photo_cleanup.h"
 #include "model/palette_colors.h"
 #include "solver/derive_clues.h"
 
@@ -44,20 +46,7 @@ struct SampledCell
 // so that its cells are sampled rather than blended.
 bool HasFewColors(const PixelPicture &picture)
 {
-    std::vector<Argb> seen;
-    Argb last = 1; // no key has alpha 0 with colour bits set
-    for (const Argb p : picture.pixels) {
-        const Argb key = Key(p);
-        if (key == last)
-            continue;
-        last = key;
-        if (std::find(seen.begin(), seen.end(), key) != seen.end())
-            continue;
-        if (seen.size() > static_cast<std::size_t>(IMAGE_COLORS_MAX))
-            return false;
-        seen.push_back(key);
-    }
-    return true;
+    return ::HasFewColors(picture.pixels.data(), picture.pixels.size());
 }
 
 // The first pixel of the cell's span: [begin, end) of `extent` source pixels over `cells`.
@@ -188,6 +177,29 @@ int CornerRepresentative(
 
 } // namespace
 
+bool HasFewColors(const Argb *pixels, std::size_t count)
+{
+    std::vector<Argb> seen;
+    Argb last = 1; // no key has alpha 0 with colour bits set
+    for (std::size_t i = 0; i < count; ++i) {
+        const Argb key = Key(pixels[i]);
+        if (key == last)
+            continue;
+        last = key;
+        if (std::find(seen.begin(), seen.end(), key) != seen.end())
+            continue;
+        if (seen.size() > static_cast<std::size_t>(IMAGE_COLORS_MAX))
+            return false;
+        seen.push_back(key);
+    }
+    return true;
+}
+
+bool IsPhotograph(const PixelPicture &picture)
+{
+    return DetectPixelScale(picture) == 1 && !HasFewColors(picture);
+}
+
 int DetectPixelScale(const PixelPicture &picture)
 {
     int scale = std::gcd(picture.width, picture.height);
@@ -240,11 +252,34 @@ bool ConvertPicture(const PixelPicture &source, const ImageReadOptions &options,
         error = { MessageId::GridTooLarge, { Text(size.cx), Text(size.cy) } };
         return false;
     }
-    const std::vector<SampledCell> cells
-        = SampleCells(*picture, size, scale > 1 || HasFewColors(*picture));
+    // Drawn pictures are sampled cell for cell; photographs are averaged, tidied and have
+    // their background found by its shape when it is not one flat colour.
+    const bool photograph = scale == 1 && !HasFewColors(*picture);
+    std::vector<SampledCell> cells = SampleCells(*picture, size, !photograph);
     const bool hasTransparency
         = std::any_of(picture->pixels.begin(), picture->pixels.end(), IsTransparent);
     const ImageBackground &background = options.background;
+    // A photograph whose colours are kept as they are is not tidied unless asked to.
+    const bool reduced = options.colors > 0;
+    const int cleanUp = options.cleanUp == IMAGE_CLEAN_UP_AUTO
+        ? (photograph && reduced ? IMAGE_CLEAN_UP_PHOTO : 0)
+        : options.cleanUp;
+    if (photograph && reduced && cleanUp > 1 && !hasTransparency) {
+        std::vector<ColorRef> colors;
+        colors.reserve(cells.size());
+        for (const SampledCell &cell : cells)
+            colors.push_back(cell.color);
+        SmoothCellColors(colors, size);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            cells[i].color = colors[i];
+    }
+    bool backgroundFound = false;
+    if (photograph && background.kind == BackgroundKind::Auto && !hasTransparency) {
+        const std::vector<bool> found = FindPhotoBackground(*picture, size);
+        for (std::size_t i = 0; i < found.size(); ++i)
+            cells[i].transparent = cells[i].transparent || found[i];
+        backgroundFound = !found.empty();
+    }
 
     // The distinct colours of the opaque cells, in the order the rows meet them.
     std::vector<ColorRef> distinct;
@@ -287,7 +322,7 @@ bool ConvertPicture(const PixelPicture &source, const ImageReadOptions &options,
     } else {
         const bool colorBlank = background.kind == BackgroundKind::Corner
             || background.kind == BackgroundKind::Color
-            || (background.kind == BackgroundKind::Auto && !hasTransparency);
+            || (background.kind == BackgroundKind::Auto && !hasTransparency && !backgroundFound);
         const std::vector<int> distinctOf = cellRep;
         // The representatives of `count` colours, or the distinct colours when they are fewer.
         const auto reduce = [&](int count) {
@@ -319,6 +354,12 @@ bool ConvertPicture(const PixelPicture &source, const ImageReadOptions &options,
         }
     }
 
+    for (int &rep : cellRep) {
+        if (rep == blankRep)
+            rep = -1;
+    }
+    MergeSmallRegions(cellRep, size, cleanUp);
+
     Puzzle p;
     p.width = size.cx;
     p.height = size.cy;
@@ -327,7 +368,7 @@ bool ConvertPicture(const PixelPicture &source, const ImageReadOptions &options,
     std::unordered_map<ColorRef, int> colorIndex;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const int rep = cellRep[i];
-        if (rep < 0 || rep == blankRep)
+        if (rep < 0)
             continue;
         ColorRef color = repColors[static_cast<std::size_t>(rep)];
         if (options.snap)

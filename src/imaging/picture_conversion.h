@@ -8,6 +8,13 @@
 #include "imaging/pixel_picture.h"
 #include "model/puzzle.h"
 
+// Whether `count` pixels have at most IMAGE_COLORS_MAX colours, as drawn pictures do.
+bool HasFewColors(const Argb *pixels, std::size_t count);
+
+// Whether the picture is photographed rather than drawn: no uniform blocks and more colours
+// than a puzzle may have. Photographs are averaged into cells and tidied by the clean-up.
+bool IsPhotograph(const PixelPicture &picture);
+
 // The largest s for which the picture is made of uniform s x s blocks (1 when it is not).
 int DetectPixelScale(const PixelPicture &picture);
 

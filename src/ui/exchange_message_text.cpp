@@ -130,6 +130,7 @@ constexpr const char *JAPANESE[] = {
     QT_TRANSLATE_NOOP("ExchangeMessage", "解が複数あるので、Web ページを作れません"), // PageSeveral
     QT_TRANSLATE_NOOP("ExchangeMessage", "解がないので、Web ページを作れません"), // PageNone
     QT_TRANSLATE_NOOP("ExchangeMessage", "時間内に解が見つからなかったので、Web ページを作れません"), // PageTimedOut
+    QT_TRANSLATE_NOOP("ExchangeMessage", "%1 × %2 ピクセルの画像は大きすぎます。取り込めるのは %3 メガピクセルまでです"), // PictureTooLarge
 };
 static_assert(std::size(JAPANESE) == static_cast<std::size_t>(MessageId::Count));
 

@@ -3,6 +3,7 @@
 // text work never loads Qt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -147,6 +148,15 @@ TEST_F(CliConvert, ImagesIn)
         const std::string seen = c.exitCode == 0 ? RunCli({ "info", Path("out.kmr") }).out : r.err;
         EXPECT_EQ(seen.substr(0, c.expected.size()), c.expected);
     }
+    // A cut-off PNG: the decoder's own complaint goes into the one line of the message.
+    const std::string whole = FileText(Data("transparent.png"));
+    const std::string cut = Path("cut.png");
+    std::ofstream(cut, std::ios::binary) << whole.substr(0, whole.size() - 20);
+    const CliResult r = RunCli({ "convert", cut, Path("out.kmr") });
+    EXPECT_EQ(r.exitCode, 3);
+    const std::string expected = "PNG: the image cannot be decoded (";
+    EXPECT_EQ(r.err.substr(0, expected.size()), expected) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
 TEST_F(CliConvert, ExportsOfEveryKind)
@@ -259,6 +269,8 @@ TEST_F(CliConvert, BadFilesAndMisuse)
             { "convert", "--colours", "33", "a.png", "b" },
             { "convert", "--width", "0", "a.png", "b" },
             { "convert", "--background", "pink", "a.png", "b" },
+            { "convert", "--clean-up", "-1", "a.png", "b" },
+            { "convert", "--clean-up", "101", "a.png", "b" },
             { "convert", "--from", "svg", "a", "b" } }) {
         const CliResult r = RunCli(args);
         EXPECT_EQ(r.exitCode, 2);

@@ -31,6 +31,7 @@ TEST(ImagingWire, RequestsKeepEveryField)
     read.colors = 5;
     read.snap = true;
     read.maxColors = 9;
+    read.cleanUp = 7;
     read.background = { BackgroundKind::Threshold, MakeColorRef(1, 2, 3), 61 };
     const std::vector<std::uint8_t> picture = { 0x89, 'P', 'N', 'G', 0, 255 };
     ImagingRequest got;
@@ -43,6 +44,7 @@ TEST(ImagingWire, RequestsKeepEveryField)
     EXPECT_EQ(got.readOptions.colors, 5);
     EXPECT_TRUE(got.readOptions.snap);
     EXPECT_EQ(got.readOptions.maxColors, 9);
+    EXPECT_EQ(got.readOptions.cleanUp, 7);
     EXPECT_EQ(got.readOptions.background.kind, BackgroundKind::Threshold);
     EXPECT_EQ(got.readOptions.background.color, MakeColorRef(1, 2, 3));
     EXPECT_EQ(got.readOptions.background.lightness, 61);

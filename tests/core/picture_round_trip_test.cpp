@@ -1,5 +1,6 @@
 // Every shared test puzzle's picture out as PNG, BMP and GIF and back in: the same cells, the
-// same colours and the same clues, a white colour included; and what a picture cannot say.
+// same colours and the same clues, a white colour included, also with no blank cell; and what a
+// picture cannot say.
 #include <gtest/gtest.h>
 
 #include "gif_encoder.h"
@@ -64,7 +65,8 @@ std::vector<std::uint8_t> Encode(FileFormat format, const Puzzle &p, int block)
     options.block = block;
     std::vector<std::uint8_t> bytes;
     ExchangeMessage error;
-    EXPECT_TRUE(EncodeImage(format, ExchangePuzzle { p }, options, bytes, error)) << EnglishText(error);
+    EXPECT_TRUE(EncodeImage(format, ExchangePuzzle { p }, options, bytes, error))
+        << EnglishText(error);
     return bytes;
 }
 
@@ -100,6 +102,31 @@ TEST(PictureRoundTrip, AWhiteColourStaysAColour)
         EXPECT_EQ(back.colors, p.colors);
     }
     EXPECT_EQ(Decode(GifOf(p)).cells, p.cells);
+}
+
+TEST(PictureRoundTrip, APngWithNoBlankCellKeepsItsBorderColour)
+{
+    // The border colour is at every corner, where a picture without a mark would find its
+    // background.
+    Puzzle p;
+    p.width = 4;
+    p.height = 3;
+    p.colors = { MakeColorRef(162, 124, 99), MakeColorRef(30, 60, 200) };
+    p.cells = { 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0 };
+    p.lines.resize(7);
+    for (const int block : { 1, 5 }) {
+        SCOPED_TRACE("block " + std::to_string(block));
+        const Puzzle back = Decode(Encode(FileFormat::Png, p, block));
+        EXPECT_EQ(back.cells, p.cells);
+        EXPECT_EQ(back.colors, p.colors);
+    }
+    // Asked for explicitly, the corner background still applies.
+    ImageReadOptions corner;
+    corner.background.kind = BackgroundKind::Corner;
+    ExchangePuzzle back;
+    ExchangeMessage error;
+    ASSERT_TRUE(DecodeImage(Encode(FileFormat::Png, p, 1), corner, back, error));
+    EXPECT_EQ(std::count(back.puzzle.cells.begin(), back.puzzle.cells.end(), CELL_BLANK), 10);
 }
 
 TEST(PictureRoundTrip, APictureWithUndecidedCellsIsRefused)

@@ -3,11 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
 #include <cmath>
+#include <cstring>
 
 #include "dialogs/picture_import_dlg.h"
 
@@ -41,14 +43,15 @@ QImage Photo(int width, int height)
     return image;
 }
 
-// Pixel art of 5 x 4 cells, each 4 pixels square, on transparency.
-QImage PixelArt()
+// Pixel art of 5 x 4 cells, each 4 pixels square, on transparency; or of other rows.
+QImage PixelArt(const std::vector<const char *> &rows = { ".rr.b", "rggrb", ".rr.b", "bbbbb" })
 {
-    const char *rows[] = { ".rr.b", "rggrb", ".rr.b", "bbbbb" };
-    QImage image(20, 16, QImage::Format_ARGB32);
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 20; ++x) {
-            const char c = rows[y / 4][x / 4];
+    const int width = static_cast<int>(std::strlen(rows[0])) * 4;
+    const int height = static_cast<int>(rows.size()) * 4;
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const char c = rows[static_cast<std::size_t>(y / 4)][x / 4];
             image.setPixel(x, y,
                 c == '.'       ? qRgba(0, 0, 0, 0)
                     : c == 'r' ? qRgb(200, 0, 0)
@@ -69,15 +72,19 @@ private slots:
     void texts()
     {
         CPictureImportDlg dlg(PixelArt(), {});
-        QCOMPARE(dlg.windowTitle(), U("画像取り込みだいあろぐ"));
+        QCOMPARE(dlg.windowTitle(), U("画像の取り込み"));
         QStringList labels;
         for (const QLabel *pLabel : dlg.findChildren<QLabel *>()) {
             if (!pLabel->text().isEmpty() && pLabel->objectName().isEmpty())
                 labels << pLabel->text();
         }
         QCOMPARE(labels,
-            (QStringList { U("元の画像"), U("できあがり"), U("横のマス数(&W):"), U("色数(&N):"),
-                U("背景(&B):"), U("背景の色(&K):"), U("しきい値(&T):") }));
+            (QStringList { U("元の画像"), U("できあがり"),
+                U("元の画像をクリックすると、その色を背景にします"), U("横のマス数(&W):"),
+                U("色数(&N):"), U("細部の整理(&D):"), U("背景(&B):"), U("背景の色(&K):"),
+                U("しきい値(&T):") }));
+        QCOMPARE(Child<QLabel>(dlg, "IDC_PICTURE_NO_BLANK")->text(),
+            U("空白のマスがありません。どの列と行も埋まります。背景を選んでください。"));
         QCOMPARE(
             Child<QCheckBox>(dlg, "IDC_PICTURE_SNAP")->text(), U("パレットの色に合わせる(&P)"));
         QComboBox *pBackground = Child<QComboBox>(dlg, "IDC_PICTURE_BACKGROUND");
@@ -142,6 +149,75 @@ private slots:
         Child<QCheckBox>(dlg, "IDC_PICTURE_SNAP")->setChecked(true);
         QVERIFY(dlg.Options().snap);
         QVERIFY(before != dlg.PreviewImage());
+    }
+
+    void cleanUpStartsOnForPhotographsOnly()
+    {
+        CPictureImportDlg photo(Photo(200, 150), {});
+        QSpinBox *pCleanUp = Child<QSpinBox>(photo, "IDC_PICTURE_CLEAN_UP");
+        QCOMPARE(pCleanUp->value(), IMAGE_CLEAN_UP_PHOTO);
+        QCOMPARE(pCleanUp->text(), U("%1 マス未満").arg(IMAGE_CLEAN_UP_PHOTO));
+        pCleanUp->setValue(0);
+        QCOMPARE(pCleanUp->text(), U("しない"));
+        QCOMPARE(photo.Options().cleanUp, 0);
+        CPictureImportDlg art(PixelArt(), {});
+        QCOMPARE(Child<QSpinBox>(art, "IDC_PICTURE_CLEAN_UP")->value(), 0);
+    }
+
+    void aClickOnThePicturePicksTheBackground()
+    {
+        CPictureImportDlg dlg(PixelArt(), {});
+        QLabel *pSource = Child<QLabel>(dlg, "IDC_PICTURE_SOURCE");
+        // The bottom row is blue; the picture is shown centred, 16 times its size.
+        const QSize shown = pSource->pixmap().size();
+        QCOMPARE(shown, QSize(320, 256));
+        const QRect box = pSource->contentsRect();
+        const QPoint bottom(box.center().x(), box.y() + (box.height() - shown.height()) / 2 + 250);
+        QTest::mouseClick(pSource, Qt::LeftButton, {}, bottom);
+        QCOMPARE(dlg.Options().background.kind, BackgroundKind::Color);
+        QCOMPARE(dlg.Options().background.color, MakeColorRef(0, 0, 200));
+        QCOMPARE(Child<QLineEdit>(dlg, "IDC_PICTURE_BACKGROUND_COLOR")->text(), U("#0000C8"));
+        QCOMPARE(dlg.Result().Cell(0, 3), CELL_BLANK);
+        QCOMPARE(dlg.Result().colors,
+            (std::vector<ColorRef> { MakeColorRef(200, 0, 0), MakeColorRef(0, 160, 0) }));
+    }
+
+    void theDialogSaysWhenNoCellIsBlank()
+    {
+        // Opaque, red at the corners: red is the background until only clear pixels may be.
+        CPictureImportDlg dlg(PixelArt({ "rrr", "rgr", "rrr" }), {});
+        QLabel *pNotice = Child<QLabel>(dlg, "IDC_PICTURE_NO_BLANK");
+        QCOMPARE(dlg.Result().colors.size(), std::size_t(1));
+        QVERIFY(!pNotice->isVisibleTo(&dlg));
+        Child<QComboBox>(dlg, "IDC_PICTURE_BACKGROUND")->setCurrentIndex(1);
+        QVERIFY(std::find(dlg.Result().cells.begin(), dlg.Result().cells.end(), CELL_BLANK)
+            == dlg.Result().cells.end());
+        QVERIFY(pNotice->isVisibleTo(&dlg));
+    }
+
+    void theCheckOfThePreviewFollowsEachChange()
+    {
+        struct Case
+        {
+            const char *name;
+            std::vector<const char *> rows;
+            const char *verdict;
+        };
+        const Case cases[] = {
+            { "lines alone", { "r.", "rr" }, "チェック：一意・列と行の解析だけ" },
+            { "two solutions", { "r.", ".r" }, "チェック：一意でない・未確定 4 マス" },
+        };
+        for (const Case &c : cases) {
+            CPictureImportDlg dlg(PixelArt(c.rows), {});
+            QLabel *pCheck = Child<QLabel>(dlg, "IDC_PICTURE_CHECK");
+            QTRY_COMPARE_WITH_TIMEOUT(pCheck->text(), U(c.verdict), 5000);
+        }
+        // A change starts a new check whose answer replaces the one before.
+        CPictureImportDlg dlg(PixelArt({ "r.", "rr" }), {});
+        QLabel *pCheck = Child<QLabel>(dlg, "IDC_PICTURE_CHECK");
+        QTRY_COMPARE_WITH_TIMEOUT(pCheck->text(), U("チェック：一意・列と行の解析だけ"), 5000);
+        Child<QComboBox>(dlg, "IDC_PICTURE_BACKGROUND")->setCurrentIndex(4); // all light: empty
+        QVERIFY(pCheck->text() != U("チェック：一意・列と行の解析だけ"));
     }
 
     void okGivesTheSettingsCancelKeepsThem()
