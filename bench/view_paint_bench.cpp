@@ -45,7 +45,7 @@ class AnsweringPrompts final : public CUserPrompts
 public:
     std::function<int(MessageBoxKind)> answer;
 
-    int MessageBox(QWidget *, const QString &, MessageBoxKind kind) override
+    int MessageBox(QWidget *, const QString &, MessageBoxKind kind, MessageIcon) override
     {
         return answer ? answer(kind) : IDOK;
     }
