@@ -371,15 +371,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("written");
         QTest::addColumn<Puzzle>("expected");
-        // The text formats carry the file's name as the title, and the colours' names.
-        QTest::newRow("webpbn XML") << 0 << "out.xml"
-                                    << "out.xml" << ExpectedCredited("mine");
+        // The text formats carry the file's name as the title; unnamed colours come back
+        // unnamed, whatever name a format had to write for them.
         Puzzle titled = ExpectedClues();
         titled.metadata.title = "mine";
+        QTest::newRow("webpbn XML") << 0 << "out.xml"
+                                    << "out.xml" << titled;
         QTest::newRow(".non, extension added") << 1 << "out"
                                                << "out.non" << titled;
         QTest::newRow("Olsak .g") << 2 << "out.g"
-                                  << "out.g" << ExpectedCredited("mine");
+                                  << "out.g" << titled;
         QTest::newRow("PNG picture") << 5 << "out.png"
                                      << "out.png" << ExpectedPicture();
     }
@@ -500,8 +501,10 @@ private slots:
         } else if (name.endsWith(".png")) {
             const QImage puzzle = QImage::fromData(written[0], "PNG");
             const QImage sheet = QImage::fromData(written[1], "PNG");
-            QCOMPARE(sheet.size(), puzzle.size());
-            QVERIFY(sheet != puzzle);
+            // The answer sheet is the same sheet with its label under the title: never
+            // smaller.
+            QVERIFY(sheet.width() >= puzzle.width());
+            QVERIFY(sheet.height() > puzzle.height());
         } else {
             // Blue is only in the clues of the puzzle; the answer fills two grid cells with it.
             QVERIFY(written[1].count("#0000FF") > written[0].count("#0000FF"));
