@@ -3,6 +3,7 @@
 // time limit on a puzzle the back end works on for minutes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <thread>
@@ -246,9 +247,10 @@ TEST(SatBackend, ConflictAndTimeLimits)
 
     options = {};
     options.engine = CheckEngineChoice::Sat;
-    // Probing, the phases and the encoding take Faase a second or more; the rest is the back
-    // end's.
-    options.timeLimitSeconds = 4;
+    // Probing, the phases and the encoding take Faase a second or more, several under a
+    // sanitizer; the same run met its 500 conflicts within the limited run's time, so twice
+    // that time ends the check inside the back end, long before its tens of thousands.
+    options.timeLimitSeconds = std::max(2 * limited.seconds, 1.0);
     const CheckResult late = CheckPuzzle(faase, options);
     EXPECT_EQ(late.verdict, CheckVerdict::TimedOut);
     EXPECT_GT(late.counts.conflicts, 0u);
