@@ -207,31 +207,31 @@ TEST(SatBackend, SettlesKnottyTheSameWayTwice)
     EXPECT_EQ(b.counts.conflicts, a.counts.conflicts);
 }
 
-// webpbn #6574 needs about a hundred backtracks of the search: the engine's own choice hands it
-// over once the search has used its line allowance, and the back end gives the same answer.
+// webpbn #6574 takes the search more than its line allowance: the engine's own choice guesses
+// first, hands the rest over to the back end, and gives the back end's own answer.
 TEST(SatBackend, EngineHandsOverAfterTheSearchsLineAllowance)
 {
     const Puzzle puzzle = ImportPuzzle(
         KELMORA_COLLECTION_DIR "/webpbn-survey/webpbn-06574.xml", PuzzleReadOptions {}, nullptr)
                               .puzzle;
-    CheckOptions search;
-    search.engine = CheckEngineChoice::Search;
-    const CheckResult alone = CheckPuzzle(puzzle, search);
+    CheckOptions sat;
+    sat.engine = CheckEngineChoice::Sat;
+    const CheckResult alone = CheckPuzzle(puzzle, sat);
     ASSERT_EQ(alone.verdict, CheckVerdict::Unique);
-    ASSERT_GT(alone.counts.backtracks, 20u);
+    EXPECT_EQ(alone.counts.guesses, 0u);
 
     const CheckResult own = CheckPuzzle(puzzle);
     EXPECT_EQ(own.verdict, CheckVerdict::Unique);
     EXPECT_EQ(own.solutions, alone.solutions);
+    EXPECT_GT(own.counts.guesses, 0u);
     EXPECT_GT(own.counts.conflicts, 0u);
-    EXPECT_LT(own.counts.lines, alone.counts.lines);
 
-    CheckOptions unlimited; // the allowance off: the search's backtrack budget alone decides
-    unlimited.searchLinesPerCell = 0;
-    unlimited.firstSearchBudget = 1000;
-    const CheckResult whole = CheckPuzzle(puzzle, unlimited);
-    EXPECT_EQ(whole.solutions, alone.solutions);
-    EXPECT_EQ(whole.counts.conflicts, 0u);
+    // With a smaller allowance the search gives up sooner.
+    CheckOptions tight;
+    tight.searchLinesPerCell = 16;
+    const CheckResult early = CheckPuzzle(puzzle, tight);
+    EXPECT_EQ(early.solutions, alone.solutions);
+    EXPECT_LT(early.counts.guesses, own.counts.guesses);
 }
 
 TEST(SatBackend, ConflictAndTimeLimits)
