@@ -22,7 +22,9 @@ std::string Number(double value)
     return out;
 }
 
-std::string Escaped(const std::string &text)
+} // namespace
+
+std::string MarkupEscaped(const std::string &text)
 {
     std::string out;
     for (const char c : text) {
@@ -46,8 +48,6 @@ std::string Escaped(const std::string &text)
     return out;
 }
 
-} // namespace
-
 std::string WriteSvgPuzzle(const Puzzle &puzzle, SvgKind kind, const std::string &answerLabel)
 {
     SheetOptions sheet;
@@ -63,7 +63,7 @@ std::string WriteSvgPuzzle(const Puzzle &puzzle, SvgKind kind, const std::string
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\""
         + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + ' ' + h + "\">\n";
     if (!puzzle.metadata.title.empty())
-        out += "<title>" + Escaped(OneLine(puzzle.metadata.title)) + "</title>\n";
+        out += "<title>" + MarkupEscaped(OneLine(puzzle.metadata.title)) + "</title>\n";
     out += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"" + HexColor(layout.background)
         + "\"/>\n";
     for (const LayoutRect &r : layout.rects)
@@ -90,7 +90,7 @@ std::string WriteSvgPuzzle(const Puzzle &puzzle, SvgKind kind, const std::string
                     + "\" lengthAdjust=\"spacingAndGlyphs\"";
             out += "<text x=\"" + Number(t.x + t.width / 2) + "\" y=\"" + Number(baseline)
                 + "\" font-size=\"" + Number(t.fontSize) + "\" fill=\"" + HexColor(t.color) + "\""
-                + condense + ">" + Escaped(t.text) + "</text>\n";
+                + condense + ">" + MarkupEscaped(t.text) + "</text>\n";
         }
         out += "</g>\n";
     }

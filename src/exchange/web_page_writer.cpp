@@ -6,6 +6,7 @@
 
 #include "exchange/color_names.h"
 #include "exchange/print_layout.h"
+#include "exchange/svg_writer.h"
 #include "exchange/web_page_assets.h"
 
 namespace {
@@ -72,33 +73,6 @@ std::string JsonString(const std::string &text)
         }
     }
     return out + '"';
-}
-
-std::string HtmlText(const std::string &text)
-{
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 std::string StringArray(const std::vector<std::string> &items)
@@ -218,7 +192,7 @@ std::string WriteWebPage(const Puzzle &solved, PageLanguage language)
            "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
            "style-src 'unsafe-inline'; script-src 'unsafe-inline'; img-src data:\">\n"
            "<link rel=\"icon\" href=\"data:,\">\n<title>";
-    out += HtmlText(title);
+    out += MarkupEscaped(title);
     out += "</title>\n<style>\n";
     out += Asset(WEB_PAGE_STYLE);
     out += "</style>\n</head>\n<body>\n<noscript>";

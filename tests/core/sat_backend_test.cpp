@@ -28,19 +28,6 @@ Puzzle Faase()
         .puzzle;
 }
 
-// Every value open but the givens: what the encoding's own propagation must settle.
-DomainGrid OpenGrid(const Puzzle &puzzle)
-{
-    DomainGrid grid;
-    grid.Reset(puzzle.width, puzzle.height, static_cast<int>(puzzle.colors.size()));
-    for (std::size_t cell = 0; cell < grid.CellCount(); ++cell) {
-        const int code = LoadCellCode(puzzle.cells[cell]);
-        if (code != CELL_UNDECIDED)
-            grid.Fix(cell, DomainValueOf(code));
-    }
-    return grid;
-}
-
 TEST(SatBackend, EncodingAloneAgreesWithBruteForce)
 {
     std::mt19937 rng(22);
@@ -70,7 +57,7 @@ TEST(SatBackend, EncodingAloneAgreesWithBruteForce)
         if (expected.count < 0)
             continue;
         ++counts[std::min(expected.count, 2)];
-        const DomainGrid grid = OpenGrid(puzzle);
+        const DomainGrid grid = GivensGrid(puzzle);
         const SatAnswer answer = SolveWithSat(puzzle, grid, {}, {});
         ASSERT_EQ(answer.end, SatAnswer::End::Finished);
         ASSERT_EQ(answer.solutions.size(), static_cast<std::size_t>(std::min(expected.count, 2)));

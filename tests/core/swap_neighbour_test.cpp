@@ -5,23 +5,12 @@
 #include <random>
 
 #include "brute_force.h"
+#include "grid_solves.h"
 #include "solver/clue_screen.h"
 #include "solver/random_picture.h"
 #include "solver/swap_neighbour.h"
 
 namespace {
-
-DomainGrid GridOf(const Puzzle &puzzle)
-{
-    DomainGrid grid;
-    grid.Reset(puzzle.width, puzzle.height, static_cast<int>(puzzle.colors.size()));
-    for (std::size_t cell = 0; cell < grid.CellCount(); ++cell) {
-        const int code = LoadCellCode(puzzle.cells[cell]);
-        if (code != CELL_UNDECIDED)
-            grid.Fix(cell, DomainValueOf(code));
-    }
-    return grid;
-}
 
 Puzzle PuzzleOfRows(const std::vector<std::vector<std::int16_t>> &rows, int colours)
 {
@@ -57,7 +46,7 @@ TEST(SwapNeighbour, FindsTheSwapsOfSmallPictures)
         std::vector<std::int16_t> solution;
         for (const auto &row : c.rows)
             solution.insert(solution.end(), row.begin(), row.end());
-        const auto swapped = FindSwappedSolution(GridOf(puzzle), solution);
+        const auto swapped = FindSwappedSolution(GivensGrid(puzzle), solution);
         ASSERT_EQ(swapped.has_value(), c.swaps);
         if (swapped) {
             EXPECT_NE(*swapped, solution);
@@ -90,7 +79,7 @@ TEST(SwapNeighbour, OnlyEverGivesAnotherSolution)
         if (count.count < 1)
             continue;
         SCOPED_TRACE(round);
-        const auto swapped = FindSwappedSolution(GridOf(puzzle), picture);
+        const auto swapped = FindSwappedSolution(GivensGrid(puzzle), picture);
         unique += count.count == 1;
         if (count.count == 1) {
             EXPECT_FALSE(swapped.has_value());
