@@ -1,6 +1,7 @@
 #include "solver/check_engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "platform/manual_reset_event.h"
@@ -12,13 +13,44 @@ namespace {
 
 // Lines solved between looks at the clock and updates of the shown counts.
 constexpr std::uint64_t kPollEvery = 32;
-// Remembered line outcomes: slots per line, and words of memory per word of the grid's sets, at
-// most kMemoMostWords in all.
-constexpr std::size_t kMemoPerLine = 16;
-constexpr std::size_t kMemoPerGridWord = 32;
-constexpr std::size_t kMemoMostWords = std::size_t { 1 } << 21;
+// Remembered line outcomes: slots per line, at most kMemoMostWords words (8 MB) in all. Probing
+// a 25 x 25 grid meets each line in thousands of states; a memo of a few hundred slots a line
+// misses half the time.
+constexpr std::size_t kMemoPerLine = 4096;
+constexpr std::size_t kMemoMostWords = std::size_t { 1 } << 20;
 // Probing's findings handed to the SAT back end at most, each a clause of two literals.
 constexpr std::size_t kMostImplications = std::size_t { 1 } << 19;
+
+// A line's one-word sets, `step` words apart from `first` on, packed `bits` bits a cell into
+// `out`: cell after cell into a word, spilling into the next one where a cell's bits cross.
+void PackLine(
+    const std::uint64_t *first, std::size_t step, int length, std::size_t bits, std::uint64_t *out)
+{
+    std::uint64_t word = 0;
+    std::size_t used = 0;
+    for (int p = 0; p < length; ++p, first += step) {
+        const std::uint64_t set = *first;
+        word |= set << used;
+        used += bits;
+        if (used >= 64) {
+            *out++ = word;
+            used -= 64;
+            word = used != 0 ? set >> (bits - used) : 0;
+        }
+    }
+    if (used != 0)
+        *out = word;
+}
+
+// Cell p's set read back from a packed line.
+std::uint64_t PackedSet(const std::uint64_t *packed, std::size_t p, std::size_t bits)
+{
+    const std::size_t at = p * bits;
+    std::uint64_t set = packed[at / 64] >> (at % 64);
+    if (at % 64 + bits > 64)
+        set |= packed[at / 64 + 1] << (64 - at % 64);
+    return bits == 64 ? set : set & ((std::uint64_t { 1 } << bits) - 1);
+}
 
 } // namespace
 
@@ -127,13 +159,17 @@ CheckResult CheckEngine::Run(const Puzzle &puzzle, const CheckOptions &options)
     m_stamp.assign(cells, 0);
     m_try = 0;
     m_records.Reset(cells, LineCount());
-    const std::size_t slotWords
-        = 2 * static_cast<std::size_t>(std::max(m_width, m_height)) * m_grid.Words();
-    const std::size_t memoWords
-        = std::min(kMemoMostWords, kMemoPerGridWord * cells * m_grid.Words());
-    m_memo.Reset(std::min(static_cast<std::size_t>(LineCount()) * kMemoPerLine,
-                     memoWords / std::max<std::size_t>(slotWords, 1)),
-        slotWords / 2);
+    // With one word of sets a cell, a line's key is its sets packed a few bits a cell.
+    const std::size_t longest = static_cast<std::size_t>(std::max(m_width, m_height));
+    m_packBits = m_grid.Words() == 1 ? static_cast<int>(puzzle.colors.size()) + 1 : 0;
+    const std::size_t keyWords = m_packBits != 0
+        ? (longest * static_cast<std::size_t>(m_packBits) + 63) / 64
+        : longest * m_grid.Words();
+    const std::size_t allowedWords = m_packBits != 0 ? keyWords : longest * m_grid.Words();
+    const std::size_t slotWords = keyWords + allowedWords + 2;
+    m_memo.Reset(
+        std::min(static_cast<std::size_t>(LineCount()) * kMemoPerLine, kMemoMostWords / slotWords),
+        keyWords, allowedWords);
     m_inTry = false;
 
     for (std::size_t cell = 0; cell < cells; ++cell) {
@@ -296,22 +332,61 @@ bool CheckEngine::SolveLine(int line)
     const int length = m_grid.LineLength(line);
     const std::size_t words = m_grid.Words();
     const std::size_t lineWords = static_cast<std::size_t>(length) * words;
+    const std::size_t stride = m_grid.LineStride(line);
+    const std::size_t start = m_grid.LineStart(line);
+    const auto bits = static_cast<std::size_t>(m_packBits);
     m_lineBits.resize(lineWords);
-    m_grid.CopyLine(line, m_lineBits.data());
+    const std::uint64_t *key = m_lineBits.data();
+    std::size_t keyWords = lineWords;
+    if (bits != 0) {
+        keyWords = (static_cast<std::size_t>(length) * bits + 63) / 64;
+        m_key.resize(keyWords);
+        PackLine(m_grid.Set(start), stride, length, bits, m_key.data());
+        key = m_key.data();
+    } else {
+        m_grid.CopyLine(line, m_lineBits.data());
+    }
 
     bool fits = false;
     const std::uint64_t *allowed = nullptr;
-    if (!m_memo.Find(line, m_lineBits.data(), lineWords, fits, allowed)) {
+    if (!m_memo.Find(line, key, keyWords, fits, allowed)) {
+        if (bits != 0)
+            m_grid.CopyLine(line, m_lineBits.data());
         const ClueLine &clues = m_puzzle->LineClues(isColumn, m_grid.LineIndex(line));
         fits = words == 1 ? AllowedBy(clues, WordLineDomain { m_lineBits.data(), length })
                           : AllowedBy(clues, BitsetLineDomain { m_lineBits.data(), words, length });
         allowed = m_allowed.data();
-        m_memo.Store(line, m_lineBits.data(), lineWords, fits, allowed);
+        if (bits != 0 && fits) {
+            m_packedAllowed.resize(keyWords);
+            PackLine(m_allowed.data(), 1, length, bits, m_packedAllowed.data());
+            allowed = m_packedAllowed.data();
+        }
+        m_memo.Store(line, key, keyWords, fits, allowed, bits != 0 ? keyWords : lineWords);
     }
     if (!fits)
         return false;
-    const std::size_t stride = m_grid.LineStride(line);
-    std::size_t cell = m_grid.LineStart(line);
+    if (bits != 0) {
+        // Only the cells whose packed sets differ from the key's can narrow.
+        for (std::size_t w = 0; w < keyWords; ++w) {
+            for (std::uint64_t differ = key[w] ^ allowed[w]; differ != 0;) {
+                const std::size_t p
+                    = (w * 64 + static_cast<std::size_t>(std::countr_zero(differ))) / bits;
+                const std::uint64_t keep = PackedSet(allowed, p, bits);
+                const std::size_t cell = start + p * stride;
+                if (m_grid.Narrow(cell, &keep)) {
+                    Enqueue(isColumn ? m_width + static_cast<int>(p) : static_cast<int>(p));
+                    MarkChanged(cell);
+                }
+                // On past this cell's bits, which may reach into the next word.
+                const std::size_t next = (p + 1) * bits;
+                if (next >= (w + 1) * 64)
+                    break;
+                differ &= ~std::uint64_t { 0 } << (next - w * 64);
+            }
+        }
+        return true;
+    }
+    std::size_t cell = start;
     for (int p = 0; p < length; ++p, cell += stride) {
         if (m_grid.Narrow(cell, &allowed[static_cast<std::size_t>(p) * words])) {
             Enqueue(isColumn ? m_width + p : p);

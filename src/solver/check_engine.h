@@ -99,6 +99,9 @@ private:
     DomainGrid m_grid;
     LineBits m_lineSolver;
     std::vector<std::uint64_t> m_lineBits; // the sets of the line being solved
+    int m_packBits = 0; // bits a cell in a line's memo key; 0: the key is the sets themselves
+    std::vector<std::uint64_t> m_key; // the memo key of the line being solved
+    std::vector<std::uint64_t> m_packedAllowed; // its outcome packed as the key
     std::vector<std::uint64_t> m_allowed; // what its arrangements allow
     LineMemo m_memo; // outcomes of recent line solves
     std::vector<int> m_queue; // circular, each line at most once

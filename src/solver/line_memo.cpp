@@ -1,6 +1,7 @@
 #include "solver/line_memo.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -42,11 +43,12 @@ std::uint64_t InfoOf(int line, std::size_t words)
 
 } // namespace
 
-void LineMemo::Reset(std::size_t slots, std::size_t setWords)
+void LineMemo::Reset(std::size_t slots, std::size_t keyWords, std::size_t allowedWords)
 {
-    m_setWords = setWords;
-    m_stride = kHeader + 2 * setWords;
-    m_slotCount = std::max<std::size_t>(slots, 1);
+    m_keyWords = keyWords;
+    m_allowedWords = allowedWords;
+    m_stride = kHeader + keyWords + allowedWords;
+    m_slotCount = std::bit_floor(std::max<std::size_t>(slots, 1));
     if (m_slotCount * m_stride > m_capacity) {
         m_capacity = m_slotCount * m_stride;
         m_slots = std::make_unique_for_overwrite<std::uint64_t[]>(m_capacity);
@@ -59,34 +61,34 @@ void LineMemo::Reset(std::size_t slots, std::size_t setWords)
     m_lastHash = 0;
 }
 
-bool LineMemo::Find(int line, const std::uint64_t *sets, std::size_t words, bool &fits,
+bool LineMemo::Find(int line, const std::uint64_t *key, std::size_t words, bool &fits,
     const std::uint64_t *&allowed)
 {
-    m_lastHash = HashOf(line, sets, words);
-    m_last = static_cast<std::size_t>(m_lastHash % m_slotCount);
-    if (words > m_setWords)
+    m_lastHash = HashOf(line, key, words);
+    m_last = static_cast<std::size_t>(m_lastHash >> 1) & (m_slotCount - 1);
+    if (words > m_keyWords)
         return false;
     if (m_eraOf[m_last] != m_era)
         return false;
     const std::uint64_t *slot = &m_slots[m_last * m_stride];
     if (slot[0] != m_lastHash || (slot[1] >> 1) != InfoOf(line, words)
-        || !std::equal(sets, sets + words, slot + kHeader))
+        || !std::equal(key, key + words, slot + kHeader))
         return false;
     fits = (slot[1] & 1u) != 0;
-    allowed = slot + kHeader + m_setWords;
+    allowed = slot + kHeader + m_keyWords;
     return true;
 }
 
-void LineMemo::Store(
-    int line, const std::uint64_t *sets, std::size_t words, bool fits, const std::uint64_t *allowed)
+void LineMemo::Store(int line, const std::uint64_t *key, std::size_t words, bool fits,
+    const std::uint64_t *allowed, std::size_t allowedWords)
 {
-    if (words > m_setWords)
+    if (words > m_keyWords || allowedWords > m_allowedWords)
         return;
     m_eraOf[m_last] = m_era;
     std::uint64_t *slot = &m_slots[m_last * m_stride];
     slot[0] = m_lastHash;
     slot[1] = (InfoOf(line, words) << 1) | (fits ? 1u : 0u);
-    std::copy(sets, sets + words, slot + kHeader);
+    std::copy(key, key + words, slot + kHeader);
     if (fits)
-        std::copy(allowed, allowed + words, slot + kHeader + m_setWords);
+        std::copy(allowed, allowed + allowedWords, slot + kHeader + m_keyWords);
 }

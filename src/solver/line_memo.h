@@ -1,7 +1,8 @@
-// Outcomes of recent line solves, looked up by the line and its cells' sets. Probing undoes
-// every try, so the same line with the same sets comes back again and again; the remembered
-// outcome is exact, so a hit changes nothing but the time. A fixed number of slots, each for
-// one line of the grid's longest length, so memory grows with the grid only.
+// Outcomes of recent line solves, looked up by the line and a key of its cells' sets (the sets
+// themselves, or packed a few bits a cell). Probing undoes every try, so the same line with the
+// same sets comes back again and again; the remembered outcome is exact, so a hit changes
+// nothing but the time. A fixed number of slots, each for one line of the grid's longest
+// length, so memory grows with the grid only.
 #pragma once
 
 #include <cstddef>
@@ -12,22 +13,24 @@
 class LineMemo
 {
 public:
-    // `slots` entries for lines of up to `setWords` words of sets, all empty. Cheap however
-    // many slots: the slots' memory is neither cleared nor touched until a Store writes it.
-    void Reset(std::size_t slots, std::size_t setWords);
+    // About `slots` entries (rounded down to a power of two) for keys of up to `keyWords` words
+    // and outcomes of up to `allowedWords`, all empty. Cheap however many slots: the slots'
+    // memory is neither cleared nor touched until a Store writes it.
+    void Reset(std::size_t slots, std::size_t keyWords, std::size_t allowedWords);
 
-    // The remembered outcome of `line` over `sets` (`words` words): true when there is one,
-    // with `fits` false for a line without arrangement and `allowed` (`words` words) the values
-    // its arrangements allow. Keeps the slot for a Store after a miss.
-    bool Find(int line, const std::uint64_t *sets, std::size_t words, bool &fits,
+    // The remembered outcome of `line` under `key` (`words` words): true when there is one,
+    // with `fits` false for a line without arrangement and `allowed` the values its
+    // arrangements allow, as stored. Keeps the slot for a Store after a miss.
+    bool Find(int line, const std::uint64_t *key, std::size_t words, bool &fits,
         const std::uint64_t *&allowed);
     // Remembers the outcome of the line of the last Find, replacing the slot's entry.
-    void Store(int line, const std::uint64_t *sets, std::size_t words, bool fits,
-        const std::uint64_t *allowed);
+    void Store(int line, const std::uint64_t *key, std::size_t words, bool fits,
+        const std::uint64_t *allowed, std::size_t allowedWords);
 
 private:
-    std::size_t m_stride = 0; // words per slot: header, then sets, then allowed
-    std::size_t m_setWords = 0;
+    std::size_t m_stride = 0; // words per slot: header, then key, then allowed
+    std::size_t m_keyWords = 0;
+    std::size_t m_allowedWords = 0;
     // A slot holds an entry when its era is the current one; a slot never written is never
     // read, so the slots' words need no clearing.
     std::unique_ptr<std::uint64_t[]> m_slots;
