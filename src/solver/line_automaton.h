@@ -31,13 +31,6 @@ public:
     }
 
     int States() const { return static_cast<int>(m_symbol.size()); }
-    // Whether s is a clue's cell after its first: entered from s - 1 only, which steps only to
-    // s (clues of one colour have a gap state between them).
-    bool Continues(int s) const
-    {
-        const auto k = static_cast<std::size_t>(s);
-        return s > 0 && m_symbol[k] != DOMAIN_BLANK && m_symbol[k - 1] == m_symbol[k];
-    }
     int Symbol(int s) const { return m_symbol[static_cast<std::size_t>(s)]; }
     bool Accepting(int s) const { return m_accepting[static_cast<std::size_t>(s)]; }
     // Whether s steps to t (t - s in 0..2).

@@ -178,100 +178,100 @@ public:
         }
     }
 
-    // The line's automaton unrolled over its cells; false when no arrangement fits the sets.
+    // The line as its clues' starts: a variable "clue j starts at or before p" for each place
+    // between the first and the last start that some arrangement within the cells' sets gives
+    // it. The variables of a clue are ordered (at or before p, so at or before p + 1), each clue
+    // starts after the one before it and its gap, and starts no arrangement gives are ruled
+    // out. Every cell then lies inside some clue, which gives it the clue's colour, or in a gap,
+    // which makes it blank: a clause of three literals each. False when no arrangement fits.
     bool EncodeLine(int line)
     {
-        const LineAutomaton automaton(
-            m_puzzle.LineClues(m_grid.IsColumn(line), m_grid.LineIndex(line)));
+        const ClueLine &clues = m_puzzle.LineClues(m_grid.IsColumn(line), m_grid.LineIndex(line));
+        const LineAutomaton automaton(clues);
         const int n = m_grid.LineLength(line);
-        const int states = automaton.States();
-        const auto at = [&](int p, int s) {
-            return static_cast<std::size_t>(p) * static_cast<std::size_t>(states)
-                + static_cast<std::size_t>(s);
-        };
-        const auto steps = [&](int p, int s, int t) {
-            return t >= 0 && t < states && automaton.Steps(s, t)
-                && m_grid.Allows(m_grid.LineCell(line, p), automaton.Symbol(t));
-        };
-
-        // Nodes on a path from the start to an accepting state through allowed values.
-        std::vector<char> alive(at(n + 1, 0), 0);
-        alive[at(0, 0)] = 1;
-        for (int p = 0; p < n; ++p) {
-            for (int s = 0; s < states; ++s) {
-                for (int t = s; alive[at(p, s)] && t <= s + 2; ++t) {
-                    if (steps(p, s, t))
-                        alive[at(p + 1, t)] = 1;
-                }
-            }
-        }
-        for (int s = 0; s < states; ++s)
-            alive[at(n, s)] = alive[at(n, s)] && automaton.Accepting(s);
-        for (int p = n - 1; p >= 0; --p) {
-            for (int s = 0; s < states; ++s) {
-                bool onward = false;
-                for (int t = s; alive[at(p, s)] && t <= s + 2 && !onward; ++t)
-                    onward = steps(p, s, t) && alive[at(p + 1, t)];
-                alive[at(p, s)] = onward;
-            }
-        }
-        if (!alive[at(0, 0)])
+        const int k = static_cast<int>(clues.size());
+        std::vector<char> alive;
+        if (!MarkAlive(line, automaton, alive))
             return false;
 
-        // A variable per node past the start; the start is always true. A node in a clue's later
-        // cell holds exactly when the node a step before does: they share one variable, which
-        // spares the solver chains of equivalent literals.
-        std::vector<int> node(alive.size(), 0);
-        for (int p = 1; p <= n; ++p) {
-            for (int s = 0; s < states; ++s) {
-                if (!alive[at(p, s)])
+        // Each clue's first state, and the starts some arrangement gives it: entering that
+        // state on a path that lives.
+        const auto states = static_cast<std::size_t>(automaton.States());
+        const auto lives = [&](int p, int s) {
+            return alive[static_cast<std::size_t>(p) * states + static_cast<std::size_t>(s)] != 0;
+        };
+        m_first.assign(static_cast<std::size_t>(k), 0);
+        m_lo.assign(static_cast<std::size_t>(k), n);
+        m_hi.assign(static_cast<std::size_t>(k), -1);
+        m_starts.assign(static_cast<std::size_t>(k) * static_cast<std::size_t>(n), 0);
+        for (int j = 0, state = 0; j < k; ++j) {
+            const auto jj = static_cast<std::size_t>(j);
+            const int t = m_first[jj] = state + 1;
+            state += 1 + clues[jj].length;
+            for (int p = 0; p < n; ++p) {
+                bool entered = false;
+                for (int s = std::max(t - 2, 0); s < t && !entered; ++s)
+                    entered = lives(p, s) && automaton.Steps(s, t) && lives(p + 1, t);
+                if (!entered)
                     continue;
-                node[at(p, s)]
-                    = p >= 2 && automaton.Continues(s) ? node[at(p - 1, s - 1)] : ++m_lastVar;
+                m_starts[jj * static_cast<std::size_t>(n) + static_cast<std::size_t>(p)] = 1;
+                m_lo[jj] = std::min(m_lo[jj], p);
+                m_hi[jj] = std::max(m_hi[jj], p);
             }
         }
-        PhaseStates(line, automaton, node);
-        std::vector<int> lits;
-        for (int p = 0; p < n; ++p) {
-            const std::size_t cell = m_grid.LineCell(line, p);
-            for (int t = 0; t < states; ++t) {
-                const int q = node[at(p + 1, t)];
-                if (q == 0)
-                    continue;
-                const int x = CellVar(cell, automaton.Symbol(t));
-                Clause({ -q, x }); // a state is entered by its value
-                lits.assign(1, -q); // ... from some state before it
-                for (int s = std::max(t - 2, 0); s <= t; ++s) {
-                    if (!alive[at(p, s)] || !automaton.Steps(s, t))
-                        continue;
-                    if (p == 0) {
-                        Clause({ -x, q }); // the start is true
-                    } else {
-                        lits.push_back(node[at(p, s)]);
-                        Clause({ -node[at(p, s)], -x, q });
-                    }
-                }
-                if (p > 0)
-                    Clause(lits);
-                if (p + 1 < n) { // ... and goes on to some state after it
-                    lits.assign(1, -q);
-                    for (int u = t; u <= t + 2 && u < states; ++u) {
-                        if (node[at(p + 2, u)] != 0 && automaton.Steps(t, u))
-                            lits.push_back(node[at(p + 2, u)]);
-                    }
-                    Clause(lits);
-                }
+
+        // "Starts at or before p": false before the first start, true from the last one on.
+        m_startVar.assign(static_cast<std::size_t>(k), 0);
+        for (std::size_t j = 0; j < m_startVar.size(); ++j) {
+            m_startVar[j] = m_lastVar + 1 - m_lo[j];
+            m_lastVar += m_hi[j] - m_lo[j];
+        }
+        const auto startsBy = [&](int j, int p) {
+            const auto jj = static_cast<std::size_t>(j);
+            if (p < m_lo[jj])
+                return kFalse;
+            if (p >= m_hi[jj])
+                return kTrue;
+            return m_startVar[jj] + p;
+        };
+        PhaseStarts(line, automaton);
+        for (int j = 0; j < k; ++j) {
+            const auto jj = static_cast<std::size_t>(j);
+            for (int p = m_lo[jj]; p <= m_hi[jj]; ++p) {
+                if (p < m_hi[jj])
+                    Clause({ -startsBy(j, p), startsBy(j, p + 1) });
+                if (!m_starts[jj * static_cast<std::size_t>(n) + static_cast<std::size_t>(p)])
+                    Clause({ -startsBy(j, p), startsBy(j, p - 1) }); // not at p
             }
-            // A value needs a state it enters.
-            for (int value = 0; value < m_values; ++value) {
-                if (!m_grid.Allows(cell, value))
-                    continue;
-                lits.assign(1, -CellVar(cell, value));
-                for (int t = 0; t < states; ++t) {
-                    if (node[at(p + 1, t)] != 0 && automaton.Symbol(t) == value)
-                        lits.push_back(node[at(p + 1, t)]);
-                }
-                Clause(lits);
+            if (j + 1 < k) {
+                const int room
+                    = clues[jj].length + (clues[jj + 1].color == clues[jj].color ? 1 : 0);
+                for (int p = m_lo[jj + 1]; p <= m_hi[jj + 1]; ++p)
+                    Clause({ -startsBy(j + 1, p), startsBy(j, p - room) });
+            }
+        }
+
+        const auto valueLit = [&](std::size_t cell, int value) {
+            const int var = CellVar(cell, value);
+            return var != 0 ? var : kFalse;
+        };
+        for (int i = 0; i < n; ++i) {
+            const std::size_t cell = m_grid.LineCell(line, i);
+            const int blank = valueLit(cell, DOMAIN_BLANK);
+            if (k == 0) {
+                Clause({ blank });
+                continue;
+            }
+            Clause({ startsBy(0, i), blank }); // before the first clue
+            for (int j = 0; j < k; ++j) {
+                const auto jj = static_cast<std::size_t>(j);
+                const int length = clues[jj].length;
+                // Inside clue j: started at or before i, not at or before i - length.
+                Clause({ -startsBy(j, i), startsBy(j, i - length),
+                    valueLit(cell, clues[jj].color + 1) });
+                // Past clue j and before the next one.
+                Clause(
+                    { -startsBy(j, i - length), j + 1 < k ? startsBy(j + 1, i) : kFalse, blank });
             }
         }
         return true;
@@ -336,14 +336,54 @@ public:
     }
 
 private:
-    // A state true when most of the line's weight, its cells weighted by the crossing lines'
-    // messages, passes through it.
-    void PhaseStates(int line, const LineAutomaton &automaton, const std::vector<int> &node)
+    // Marks the nodes (position, state) on some path from the start to an accepting state
+    // through values the cells allow; false when there is none.
+    bool MarkAlive(int line, const LineAutomaton &automaton, std::vector<char> &alive) const
+    {
+        const int n = m_grid.LineLength(line);
+        const int states = automaton.States();
+        const auto at = [&](int p, int s) {
+            return static_cast<std::size_t>(p) * static_cast<std::size_t>(states)
+                + static_cast<std::size_t>(s);
+        };
+        const auto steps = [&](int p, int s, int t) {
+            return t >= 0 && t < states && automaton.Steps(s, t)
+                && m_grid.Allows(m_grid.LineCell(line, p), automaton.Symbol(t));
+        };
+        // Nodes on a path from the start to an accepting state through allowed values.
+        alive.assign(at(n + 1, 0), 0);
+        alive[at(0, 0)] = 1;
+        for (int p = 0; p < n; ++p) {
+            for (int s = 0; s < states; ++s) {
+                for (int t = s; alive[at(p, s)] && t <= s + 2; ++t) {
+                    if (steps(p, s, t))
+                        alive[at(p + 1, t)] = 1;
+                }
+            }
+        }
+        for (int s = 0; s < states; ++s)
+            alive[at(n, s)] = alive[at(n, s)] && automaton.Accepting(s);
+        for (int p = n - 1; p >= 0; --p) {
+            for (int s = 0; s < states; ++s) {
+                bool onward = false;
+                for (int t = s; alive[at(p, s)] && t <= s + 2 && !onward; ++t)
+                    onward = steps(p, s, t) && alive[at(p + 1, t)];
+                alive[at(p, s)] = onward;
+            }
+        }
+        return alive[at(0, 0)] != 0;
+    }
+
+    static constexpr int kTrue = INT_MAX; // a literal that always holds
+    static constexpr int kFalse = -INT_MAX; // and its negation
+
+    // Each start variable true when most of the line's weight, its cells weighted by the
+    // crossing lines' messages, starts the clue at or before its place.
+    void PhaseStarts(int line, const LineAutomaton &automaton)
     {
         if (!m_beliefs)
             return;
         const int n = m_grid.LineLength(line);
-        const int states = automaton.States();
         const bool isColumn = m_grid.IsColumn(line);
         const auto values = static_cast<std::size_t>(m_values);
         m_weights.resize(static_cast<std::size_t>(n) * values);
@@ -353,23 +393,40 @@ private:
         }
         if (!m_lineWeights.Run(automaton, m_weights.data(), n, m_values))
             return;
-        for (int p = 1; p <= n; ++p) {
-            for (int s = 0; s < states; ++s) {
-                const int var = node[static_cast<std::size_t>(p) * static_cast<std::size_t>(states)
-                    + static_cast<std::size_t>(s)];
-                if (var != 0 && !(p >= 2 && automaton.Continues(s)))
-                    m_phases.push_back(m_lineWeights.StateShare(p, s) > 0.5 ? var : -var);
+        for (std::size_t j = 0; j < m_first.size(); ++j) {
+            for (int p = m_lo[j]; p < m_hi[j]; ++p) {
+                // Past the clue's first state once its first cell has been read.
+                double share = 0;
+                for (int s = m_first[j]; s < automaton.States(); ++s)
+                    share += m_lineWeights.StateShare(p + 1, s);
+                const int var = m_startVar[j] + p;
+                m_phases.push_back(share > 0.5 ? var : -var);
             }
         }
     }
 
-    void Clause(const std::vector<int> &lits)
+    // A clause of literals that may be kTrue or kFalse: none when one is true, without those
+    // that are false.
+    void Clause(std::initializer_list<int> lits)
     {
-        for (const int lit : lits)
-            m_solver.add(lit);
+        bool any = false;
+        for (const int lit : lits) {
+            if (lit == kTrue)
+                return;
+            any = any || lit != kFalse;
+        }
+        if (!any) {
+            m_solver.add(0); // the empty clause: nothing can hold
+            return;
+        }
+        for (const int lit : lits) {
+            if (lit != kFalse)
+                m_solver.add(lit);
+        }
         m_solver.add(0);
     }
-    void Clause(std::initializer_list<int> lits)
+
+    void Clause(const std::vector<int> &lits)
     {
         for (const int lit : lits)
             m_solver.add(lit);
@@ -384,6 +441,13 @@ private:
     std::vector<int> m_phases;
     std::vector<double> m_weights;
     LineWeights m_lineWeights;
+    // The line being encoded: per clue its first automaton state, its first and last start,
+    // the variable of "starts at or before p" less p, and whether each place is a start.
+    std::vector<int> m_first;
+    std::vector<int> m_lo;
+    std::vector<int> m_hi;
+    std::vector<int> m_startVar;
+    std::vector<char> m_starts;
     int m_lastVar = 0;
     std::vector<int> m_cellVar; // per cell and value; 0 where the set leaves the value out
 };
@@ -414,13 +478,19 @@ constexpr std::uint64_t kNearbyConflicts = 20000;
 // One solver with the puzzle encoded.
 struct Formula
 {
-    Formula(SatJob &job, LeaveWatch &watch, ConflictCounter &counter, const CellBeliefs *beliefs)
+    Formula(SatJob &job, LeaveWatch &watch, ConflictCounter &counter, const CellBeliefs *beliefs,
+        bool firstSolution)
         : encoder(solver, job.puzzle, job.grid, beliefs)
     {
         solver.set("quiet", 1);
         // Blank first where no phase is given: a cell is blank until a clue needs it, which
         // finds pictures with fewer conflicts than the default of true.
         solver.set("phase", 0);
+        // The first solution: with the phases leading the way, simplifying the formula between
+        // restarts costs more than it saves (Faase and Knotty take half the time without it).
+        // A proof that no other solution exists keeps it.
+        if (firstSolution)
+            solver.set("inprocessing", 0);
         solver.connect_terminator(&watch);
         solver.connect_learner(&counter);
     }
@@ -505,7 +575,7 @@ void RunJob(SatJob &job)
     std::vector<std::vector<std::int16_t>> found = job.known;
     const auto build = [&] {
         formula.reset();
-        formula = std::make_unique<Formula>(job, watch, counter, phases);
+        formula = std::make_unique<Formula>(job, watch, counter, phases, found.empty());
         return formula->Build(job, watch, found);
     };
     switch (build()) {

@@ -3,21 +3,25 @@
 // sat_backend.cpp sees it).
 //
 // The encoding gives each cell one variable per value its set still allows (exactly one of them
-// true; one variable alone for a cell of two values; decided cells as units) and each line the
-// automaton of its clues, unrolled over the line's positions: a state variable per (position,
-// state) that lies on some path from the start to an accepting state through values the cells
-// allow, the nodes along one clue's cells sharing the variable of its start. Every state is
-// entered by one value only, so a state variable stands for the step into it, and unit
-// propagation removes exactly the values no arrangement of the line gives: what the line solver
-// removes, and more as the solver learns clauses over both directions at once.
+// true; one variable alone for a cell of two values; decided cells as units) and each clue of a
+// line the order variables "starts at or before p", for the places from its first to its last
+// start within the cells' sets (found on the line's clue automaton). A clue's variables are
+// ordered, a clue starts after the one before it and the gap between them, and starts no
+// arrangement gives are ruled out; a cell inside a clue (started at or before it, not at or
+// before it less the clue's length) takes the clue's colour, a cell between clues is blank. So
+// the cells follow from the starts by clauses of three literals, and the solver's decisions and
+// learnt clauses speak of where clues lie rather than of single cells. With the clauses of
+// probing's implications (CheckEngine::CollectImplications) this takes far fewer conflicts than
+// unrolling the automaton state by state, at a third of the memory.
 //
 // The stages, each its own solver call: a first solution, every variable starting from its
 // likeliest value by belief propagation between rows and columns (CellBeliefs); then a second
 // one by a swap of four cells that keeps every run (FindSwappedSolution), else by the same
 // solver with the first solution forbidden and every variable starting from its value there (a
 // second solution mostly lies near the first) for a budget of conflicts, else by a fresh solver
-// to the end. No model on the first call means no solution, on the last one solution. One
-// thread, fixed options, no randomness: the same input gives the same answer.
+// to the end. No model on the first call means no solution, on the last one solution. The
+// first solution is searched without inprocessing, the proof with it. One thread, fixed
+// options, no randomness: the same input gives the same answer.
 //
 // The solver runs on a thread of its own while the caller waits, so the caller returns within
 // a few milliseconds of its stop event or deadline even when the solver is deep in a step that
