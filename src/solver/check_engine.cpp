@@ -14,8 +14,10 @@ namespace {
 // Lines solved between looks at the clock and updates of the shown counts.
 constexpr std::uint64_t kPollEvery = 32;
 // Remembered line outcomes: slots per line, at most kMemoMostWords words (8 MB) in all. Probing
-// a 25 x 25 grid meets each line in thousands of states; a memo of a few hundred slots a line
-// misses half the time.
+// in the search meets each line of a 25 x 25 grid in thousands of states, where a memo of a few
+// hundred slots a line misses half the time; before it, a small memo does, and spares the
+// puzzles that need no search the cost of touching a large one (a page fault a slot at first).
+constexpr std::size_t kMemoPerLineAtFirst = 64;
 constexpr std::size_t kMemoPerLine = 4096;
 constexpr std::size_t kMemoMostWords = std::size_t { 1 } << 20;
 // Probing's findings handed to the SAT back end at most, each a clause of two literals.
@@ -160,16 +162,8 @@ CheckResult CheckEngine::Run(const Puzzle &puzzle, const CheckOptions &options)
     m_try = 0;
     m_records.Reset(cells, LineCount());
     // With one word of sets a cell, a line's key is its sets packed a few bits a cell.
-    const std::size_t longest = static_cast<std::size_t>(std::max(m_width, m_height));
     m_packBits = m_grid.Words() == 1 ? static_cast<int>(puzzle.colors.size()) + 1 : 0;
-    const std::size_t keyWords = m_packBits != 0
-        ? (longest * static_cast<std::size_t>(m_packBits) + 63) / 64
-        : longest * m_grid.Words();
-    const std::size_t allowedWords = m_packBits != 0 ? keyWords : longest * m_grid.Words();
-    const std::size_t slotWords = keyWords + allowedWords + 2;
-    m_memo.Reset(
-        std::min(static_cast<std::size_t>(LineCount()) * kMemoPerLine, kMemoMostWords / slotWords),
-        keyWords, allowedWords);
+    SizeMemo(false);
     m_inTry = false;
 
     for (std::size_t cell = 0; cell < cells; ++cell) {
@@ -324,6 +318,19 @@ bool CheckEngine::StopAsked(bool lookAtClock)
 template<class Domain> bool CheckEngine::AllowedBy(const ClueLine &clues, const Domain &domain)
 {
     return m_lineSolver.Solve(clues, domain, m_grid.Words(), m_allowed);
+}
+
+void CheckEngine::SizeMemo(bool searching)
+{
+    const std::size_t slotsPerLine = searching ? kMemoPerLine : kMemoPerLineAtFirst;
+    const std::size_t longest = static_cast<std::size_t>(std::max(m_width, m_height));
+    const std::size_t keyWords = m_packBits != 0
+        ? (longest * static_cast<std::size_t>(m_packBits) + 63) / 64
+        : longest * m_grid.Words();
+    const std::size_t slotWords = 2 * keyWords + 2; // header, key and outcome
+    m_memo.Reset(
+        std::min(static_cast<std::size_t>(LineCount()) * slotsPerLine, kMemoMostWords / slotWords),
+        keyWords, keyWords);
 }
 
 bool CheckEngine::SolveLine(int line)

@@ -79,6 +79,8 @@ private:
     // Probes every open cell's values once more, without narrowing anything: what each try
     // takes from other cells, for the SAT back end. False when halted.
     bool CollectImplications(std::vector<SatImplication> &implications);
+    // Empties the line memo and sizes it for the search or for what comes before.
+    void SizeMemo(bool searching);
     // Adds the grid's solution unless it is one of those already found; false then.
     bool RecordSolution(CheckResult &result) const;
 
