@@ -59,9 +59,11 @@ struct CheckOptions
     // At least 1.
     std::uint64_t firstSearchBudget = 300;
     // Line solves per cell the search may spend before the engine's own choice hands over to
-    // the SAT back end: most puzzles the search settles well within it, and the few it does
-    // not are those where the back end's learning from every dead end pays. 0: no such limit.
-    std::uint64_t searchLinesPerCell = 400;
+    // the SAT back end: the puzzles the search settles within it it settles faster than the
+    // back end, and beyond it the back end's learning from every dead end pays (a tournament
+    // set of random 25 x 25 puzzles takes the same time from 1 to 100, a fifth more at 400 and
+    // twice as long at 4000). 0: no such limit.
+    std::uint64_t searchLinesPerCell = 100;
     CheckEngineChoice engine = CheckEngineChoice::Auto;
     // Conflicts each call of the SAT back end may analyse before the check stops; 0: none.
     std::uint64_t satConflictLimit = 0;
