@@ -405,6 +405,57 @@ TEST(CheckEngine, ManyColoursOutsideTheFastPath)
     EXPECT_EQ(r.solutions[0], (std::vector<std::int16_t> { 0, -1, -1, -1, 35, -1, -1, -1, 69 }));
 }
 
+// Lines whose cells' sets, packed a few bits a cell for the line memo, cross from one word into
+// the next (3 and 7 bits a cell) or fill words exactly (4 bits): pictures scattered cell by cell
+// need the search, where the memo is large, and every engine must find real solutions, the
+// picture among them where it is the only one, and the same verdict.
+TEST(CheckEngine, LinesPackedAcrossWordsInTheMemo)
+{
+    struct Row
+    {
+        const char *name;
+        int colours;
+        int width;
+        int height;
+    };
+    const Row rows[] = {
+        { "two colours, 3 bits a cell", 2, 26, 22 },
+        { "three colours, 4 bits a cell", 3, 32, 20 },
+        { "six colours, 7 bits a cell", 6, 30, 12 },
+    };
+    for (const Row &row : rows) {
+        for (std::uint32_t seed = 1; seed <= 2; ++seed) {
+            SCOPED_TRACE(std::string(row.name) + ", seed " + std::to_string(seed));
+            std::mt19937 rng(seed);
+            RandomPictureShape shape { row.width, row.height, row.colours, 50, seed };
+            std::vector<std::int16_t> picture(
+                static_cast<std::size_t>(row.width) * static_cast<std::size_t>(row.height));
+            for (auto &code : picture) {
+                code = rng() % 2 == 0 ? static_cast<std::int16_t>(CELL_BLANK)
+                                      : static_cast<std::int16_t>(rng() % row.colours);
+            }
+            const Puzzle puzzle = PuzzleOfPicture(shape, picture);
+            CheckVerdict verdict = CheckVerdict::None;
+            for (const CheckEngineChoice engine :
+                { CheckEngineChoice::Auto, CheckEngineChoice::Search, CheckEngineChoice::Sat }) {
+                CheckOptions options;
+                options.engine = engine;
+                const CheckResult r = CheckPuzzle(puzzle, options);
+                ASSERT_TRUE(
+                    r.verdict == CheckVerdict::Unique || r.verdict == CheckVerdict::Multiple);
+                if (engine == CheckEngineChoice::Auto)
+                    verdict = r.verdict;
+                EXPECT_EQ(r.verdict, verdict);
+                for (const auto &solution : r.solutions)
+                    EXPECT_TRUE(Solves(puzzle, solution));
+                if (r.verdict == CheckVerdict::Unique) {
+                    EXPECT_EQ(r.solutions[0], picture);
+                }
+            }
+        }
+    }
+}
+
 TEST(CheckEngine, SameInputSameResult)
 {
     RandomPictureShape shape { 30, 25, 3, 50, 77 };
