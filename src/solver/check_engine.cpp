@@ -13,12 +13,17 @@ namespace {
 
 // Lines solved between looks at the clock and updates of the shown counts.
 constexpr std::uint64_t kPollEvery = 32;
-// Remembered line outcomes: slots per line, at most kMemoMostWords words (8 MB) in all. Probing
-// in the search meets each line of a 25 x 25 grid in thousands of states, where a memo of a few
-// hundred slots a line misses half the time; before it, a small memo does, and spares the
-// puzzles that need no search the cost of touching a large one (a page fault a slot at first).
+// Remembered line outcomes: slots per line, at most kMemoMostWords words (8 MB) in all. A long
+// search meets each line of a 25 x 25 grid in thousands of states, where a memo of a few hundred
+// slots a line misses half the time; a short one does with a small memo, and is spared the cost
+// of touching a large one (a page fault every few slots at first): the memo starts small and
+// grows as the search goes on.
 constexpr std::size_t kMemoPerLineAtFirst = 64;
 constexpr std::size_t kMemoPerLine = 4096;
+// The search grows the memo this many times over once it has solved this many lines a slot.
+constexpr std::size_t kMemoGrowth = 8;
+constexpr std::uint64_t kMemoLinesPerSlot = 4;
+
 constexpr std::size_t kMemoMostWords = std::size_t { 1 } << 20;
 // Probing's findings handed to the SAT back end at most, each a clause of two literals.
 constexpr std::size_t kMostImplications = std::size_t { 1 } << 19;
@@ -163,7 +168,7 @@ CheckResult CheckEngine::Run(const Puzzle &puzzle, const CheckOptions &options)
     m_records.Reset(cells, LineCount());
     // With one word of sets a cell, a line's key is its sets packed a few bits a cell.
     m_packBits = m_grid.Words() == 1 ? static_cast<int>(puzzle.colors.size()) + 1 : 0;
-    SizeMemo(false);
+    SizeMemo(kMemoPerLineAtFirst);
     m_inTry = false;
 
     for (std::size_t cell = 0; cell < cells; ++cell) {
@@ -320,17 +325,30 @@ template<class Domain> bool CheckEngine::AllowedBy(const ClueLine &clues, const 
     return m_lineSolver.Solve(clues, domain, m_grid.Words(), m_allowed);
 }
 
-void CheckEngine::SizeMemo(bool searching)
+void CheckEngine::SizeMemo(std::size_t slotsPerLine)
 {
-    const std::size_t slotsPerLine = searching ? kMemoPerLine : kMemoPerLineAtFirst;
     const std::size_t longest = static_cast<std::size_t>(std::max(m_width, m_height));
     const std::size_t keyWords = m_packBits != 0
         ? (longest * static_cast<std::size_t>(m_packBits) + 63) / 64
         : longest * m_grid.Words();
     const std::size_t slotWords = 2 * keyWords + 2; // header, key and outcome
-    m_memo.Reset(
-        std::min(static_cast<std::size_t>(LineCount()) * slotsPerLine, kMemoMostWords / slotWords),
-        keyWords, keyWords);
+    m_memoPerLine = slotsPerLine;
+    m_memoSlots = std::min(
+        static_cast<std::size_t>(LineCount()) * slotsPerLine, kMemoMostWords / slotWords);
+    m_memo.Reset(m_memoSlots, keyWords, keyWords);
+    m_memoGrowsAt = std::numeric_limits<std::uint64_t>::max();
+}
+
+void CheckEngine::GrowMemo(bool start)
+{
+    if (start) {
+        m_memoGrowsAt = m_counts.lines + kMemoLinesPerSlot * m_memoSlots;
+        return;
+    }
+    if (m_counts.lines <= m_memoGrowsAt || m_memoPerLine >= kMemoPerLine)
+        return;
+    SizeMemo(std::min(m_memoPerLine * kMemoGrowth, kMemoPerLine));
+    GrowMemo(true);
 }
 
 bool CheckEngine::SolveLine(int line)

@@ -79,8 +79,11 @@ private:
     // Probes every open cell's values once more, without narrowing anything: what each try
     // takes from other cells, for the SAT back end. False when halted.
     bool CollectImplications(std::vector<SatImplication> &implications);
-    // Empties the line memo and sizes it for the search or for what comes before.
-    void SizeMemo(bool searching);
+    // Empties the line memo and gives it about this many slots a line.
+    void SizeMemo(std::size_t slotsPerLine);
+    // Gives the memo more slots once the search has solved enough lines with its present ones;
+    // `start` marks where the search begins counting.
+    void GrowMemo(bool start = false);
     // Adds the grid's solution unless it is one of those already found; false then.
     bool RecordSolution(CheckResult &result) const;
 
@@ -106,6 +109,9 @@ private:
     std::vector<std::uint64_t> m_packedAllowed; // its outcome packed as the key
     std::vector<std::uint64_t> m_allowed; // what its arrangements allow
     LineMemo m_memo; // outcomes of recent line solves
+    std::size_t m_memoPerLine = 0;
+    std::size_t m_memoSlots = 0;
+    std::uint64_t m_memoGrowsAt = 0; // the line count at which the search grows the memo
     std::vector<int> m_queue; // circular, each line at most once
     std::vector<char> m_queued;
     std::size_t m_queueHead = 0;

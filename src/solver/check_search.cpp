@@ -43,7 +43,7 @@ double NextNoise(std::uint64_t &state)
 
 CheckEngine::State CheckEngine::Search(CheckResult &result)
 {
-    SizeMemo(true);
+    GrowMemo(true);
     const std::size_t root = m_grid.Mark();
     const ProbeRecords::Mark rootRecords = m_records.Take();
     m_searchLineLimit
@@ -115,6 +115,7 @@ CheckEngine::State CheckEngine::SearchRun(
             if (guesses == 0)
                 return State::OverBudget; // this run's share is spent: start again
             --guesses;
+            GrowMemo();
             const int value = values[top.next++];
             ++m_counts.guesses;
             m_grid.Fix(top.cell, value);
