@@ -151,8 +151,9 @@ TEST_F(CliCheck, BatchReportsEveryFileInOrder)
     const std::string good = Shared("test");
     const std::string other = Shared("viceres");
     const std::string rose = std::string(KELMORA_COLLECTION_DIR) + "/olsak/rose.g";
-    // Takes the check most of a minute: stopped by the time limit.
-    const std::string slow = std::string(KELMORA_COLLECTION_DIR) + "/webpbn-survey/faase.xml";
+    // Takes the check minutes: stopped by the time limit.
+    const std::string slow
+        = std::string(KELMORA_PUZZLES_DIR) + "/hard/scattered_two_colours_50.kmr";
 
     struct Case
     {

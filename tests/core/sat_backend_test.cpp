@@ -11,6 +11,7 @@
 #include "brute_force.h"
 #include "exchange/puzzle_exchange.h"
 #include "grid_solves.h"
+#include "model/puzzle_file_io.h"
 #include "platform/manual_reset_event.h"
 #include "solver/check_engine.h"
 #include "solver/clue_screen.h"
@@ -19,13 +20,16 @@
 
 namespace {
 
-// Faase: line solving and probing leave most of it open, and the back end needs a long while
-// for a first solution, well past the limits these tests set.
-Puzzle Faase()
+// A half-filled 50 x 50 picture of two colours scattered cell by cell: line solving and probing
+// leave most of it open, and the back end works on it for minutes (over a minute and 270,000
+// conflicts without a first solution), well past the limits these tests set. Faase once served
+// here, until the back end learnt to settle it in seconds.
+Puzzle HardForTheBackEnd()
 {
-    return ImportPuzzle(
-        KELMORA_COLLECTION_DIR "/webpbn-survey/faase.xml", PuzzleReadOptions {}, nullptr)
-        .puzzle;
+    Puzzle puzzle;
+    EXPECT_EQ(LoadPuzzleFile(KELMORA_PUZZLES_DIR "/hard/scattered_two_colours_50.kmr", puzzle),
+        LoadError::None);
+    return puzzle;
 }
 
 TEST(SatBackend, EncodingAloneAgreesWithBruteForce)
@@ -223,29 +227,29 @@ TEST(SatBackend, EngineHandsOverAfterTheSearchsLineAllowance)
 
 TEST(SatBackend, ConflictAndTimeLimits)
 {
-    const Puzzle faase = Faase();
+    const Puzzle hard = HardForTheBackEnd();
     CheckOptions options;
     options.engine = CheckEngineChoice::Sat;
     options.satConflictLimit = 500;
-    const CheckResult limited = CheckPuzzle(faase, options);
+    const CheckResult limited = CheckPuzzle(hard, options);
     EXPECT_EQ(limited.verdict, CheckVerdict::Stopped);
     EXPECT_GT(limited.counts.conflicts, 0u);
     EXPECT_LT(limited.counts.conflicts, 5000u);
 
     options = {};
     options.engine = CheckEngineChoice::Sat;
-    // Probing, the phases and the encoding take Faase a second or more, several under a
+    // Probing, the phases and the encoding take a good part of a second, several under a
     // sanitizer; the same run met its 500 conflicts within the limited run's time, so twice
-    // that time ends the check inside the back end, long before its tens of thousands.
+    // that time ends the check inside the back end, long before it could finish.
     options.timeLimitSeconds = std::max(2 * limited.seconds, 1.0);
-    const CheckResult late = CheckPuzzle(faase, options);
+    const CheckResult late = CheckPuzzle(hard, options);
     EXPECT_EQ(late.verdict, CheckVerdict::TimedOut);
     EXPECT_GT(late.counts.conflicts, 0u);
 }
 
 TEST(ThreadingSatBackend, StopFromAnotherThread)
 {
-    const Puzzle faase = Faase();
+    const Puzzle hard = HardForTheBackEnd();
     ManualResetEvent stop;
     CheckProgress progress;
     CheckOptions options;
@@ -253,7 +257,7 @@ TEST(ThreadingSatBackend, StopFromAnotherThread)
     options.stop = &stop;
     options.progress = &progress;
     CheckResult result;
-    std::thread worker([&] { result = CheckPuzzle(faase, options); });
+    std::thread worker([&] { result = CheckPuzzle(hard, options); });
     // The back end is at work once it has met conflicts.
     while (progress.conflicts.load() < 100)
         std::this_thread::yield();
@@ -270,7 +274,7 @@ TEST(ThreadingSatBackend, CallerLeavesBeforeTheSolverEnds)
 {
     for (const bool byStop : { true, false, true }) {
         SCOPED_TRACE(byStop ? "stop" : "time limit");
-        auto puzzle = std::make_unique<Puzzle>(Faase());
+        auto puzzle = std::make_unique<Puzzle>(HardForTheBackEnd());
         auto stop = std::make_unique<ManualResetEvent>();
         auto progress = std::make_unique<CheckProgress>();
         CheckOptions options;
