@@ -15,7 +15,9 @@
 //     it has a second one or has tried everything;
 //   - when the search has solved the lines per cell it may (or straight away, when asked), the
 //     SAT back end (SolveWithSat) settles the rest from the sets probing left;
-//   - line outcomes are remembered (LineMemo): probing meets the same line sets again and again.
+//   - line outcomes are remembered (LineMemo), keyed by the line's sets packed a few bits a
+//     cell: probing meets the same line sets again and again. The memo starts small and grows
+//     as the search goes on, so that a short check touches little memory.
 // The puzzle's decided cells are givens. The same puzzle gives the same result and counts;
 // the check runs on any thread and reads nothing shared but the stop event and the puzzle.
 #pragma once
