@@ -333,22 +333,17 @@ void CheckEngine::SizeMemo(std::size_t slotsPerLine)
         : longest * m_grid.Words();
     const std::size_t slotWords = 2 * keyWords + 2; // header, key and outcome
     m_memoPerLine = slotsPerLine;
-    m_memoSlots = std::min(
+    const std::size_t slots = std::min(
         static_cast<std::size_t>(LineCount()) * slotsPerLine, kMemoMostWords / slotWords);
-    m_memo.Reset(m_memoSlots, keyWords, keyWords);
-    m_memoGrowsAt = std::numeric_limits<std::uint64_t>::max();
+    m_memo.Reset(slots, keyWords, keyWords);
+    m_memoGrowsAt = slotsPerLine < kMemoPerLine ? m_counts.lines + kMemoLinesPerSlot * slots
+                                                : std::numeric_limits<std::uint64_t>::max();
 }
 
-void CheckEngine::GrowMemo(bool start)
+void CheckEngine::GrowMemo()
 {
-    if (start) {
-        m_memoGrowsAt = m_counts.lines + kMemoLinesPerSlot * m_memoSlots;
-        return;
-    }
-    if (m_counts.lines <= m_memoGrowsAt || m_memoPerLine >= kMemoPerLine)
-        return;
-    SizeMemo(std::min(m_memoPerLine * kMemoGrowth, kMemoPerLine));
-    GrowMemo(true);
+    if (m_counts.lines > m_memoGrowsAt)
+        SizeMemo(std::min(m_memoPerLine * kMemoGrowth, kMemoPerLine));
 }
 
 bool CheckEngine::SolveLine(int line)

@@ -83,9 +83,8 @@ private:
     bool CollectImplications(std::vector<SatImplication> &implications);
     // Empties the line memo and gives it about this many slots a line.
     void SizeMemo(std::size_t slotsPerLine);
-    // Gives the memo more slots once the search has solved enough lines with its present ones;
-    // `start` marks where the search begins counting.
-    void GrowMemo(bool start = false);
+    // Gives the memo more slots once the search has solved enough lines with its present ones.
+    void GrowMemo();
     // Adds the grid's solution unless it is one of those already found; false then.
     bool RecordSolution(CheckResult &result) const;
 
@@ -112,7 +111,6 @@ private:
     std::vector<std::uint64_t> m_allowed; // what its arrangements allow
     LineMemo m_memo; // outcomes of recent line solves
     std::size_t m_memoPerLine = 0;
-    std::size_t m_memoSlots = 0;
     std::uint64_t m_memoGrowsAt = 0; // the line count at which the search grows the memo
     std::vector<int> m_queue; // circular, each line at most once
     std::vector<char> m_queued;

@@ -43,7 +43,6 @@ double NextNoise(std::uint64_t &state)
 
 CheckEngine::State CheckEngine::Search(CheckResult &result)
 {
-    GrowMemo(true);
     const std::size_t root = m_grid.Mark();
     const ProbeRecords::Mark rootRecords = m_records.Take();
     m_searchLineLimit

@@ -573,19 +573,23 @@ void RunJob(SatJob &job)
     const CellBeliefs *phases = believed ? &beliefs : nullptr;
 
     std::vector<std::vector<std::int16_t>> found = job.known;
-    const auto build = [&] {
+    // A fresh solver with the found solutions forbidden; the end of the job when the formula
+    // has no solution at all or the limits came first.
+    const auto build = [&]() -> std::optional<SatAnswer::End> {
         formula.reset();
         formula = std::make_unique<Formula>(job, watch, counter, phases, found.empty());
-        return formula->Build(job, watch, found);
+        switch (formula->Build(job, watch, found)) {
+        case Formula::Built::Ready:
+            break;
+        case Formula::Built::Empty:
+            return SatAnswer::End::Finished;
+        case Formula::Built::Stopped:
+            return SatAnswer::End::Stopped;
+        }
+        return std::nullopt;
     };
-    switch (build()) {
-    case Formula::Built::Ready:
-        break;
-    case Formula::Built::Empty:
-        return finish(SatAnswer::End::Finished);
-    case Formula::Built::Stopped:
-        return finish(SatAnswer::End::Stopped);
-    }
+    if (const auto end = build())
+        return finish(*end);
     bool nearby = false; // the solver's next call looks near the one solution found
     if (found.size() == 1) {
         formula->PhaseTo(found[0], false);
@@ -625,14 +629,8 @@ void RunJob(SatJob &job)
             return finish(SatAnswer::End::Stopped);
         // Nothing near the first solution: a fresh solver with the first one forbidden.
         nearby = false;
-        switch (build()) {
-        case Formula::Built::Ready:
-            break;
-        case Formula::Built::Empty:
-            return finish(SatAnswer::End::Finished);
-        case Formula::Built::Stopped:
-            return finish(SatAnswer::End::Stopped);
-        }
+        if (const auto end = build())
+            return finish(*end);
     }
     finish(SatAnswer::End::Finished);
 }

@@ -32,6 +32,14 @@ Puzzle HardForTheBackEnd()
     return puzzle;
 }
 
+// A puzzle of the survey set in the public collection.
+Puzzle SurveyPuzzle(const std::string &file)
+{
+    return ImportPuzzle(std::string(KELMORA_COLLECTION_DIR) + "/webpbn-survey/" + file,
+        PuzzleReadOptions {}, nullptr)
+        .puzzle;
+}
+
 TEST(SatBackend, EncodingAloneAgreesWithBruteForce)
 {
     std::mt19937 rng(22);
@@ -181,9 +189,7 @@ TEST(SatBackend, SameInputSameAnswer)
 // propagation lead the back end to it. Twice, for the same answer and counts.
 TEST(SatBackend, SettlesKnottyTheSameWayTwice)
 {
-    const Puzzle knotty = ImportPuzzle(
-        KELMORA_COLLECTION_DIR "/webpbn-survey/knotty.xml", PuzzleReadOptions {}, nullptr)
-                              .puzzle;
+    const Puzzle knotty = SurveyPuzzle("knotty.xml");
     CheckOptions options;
     options.engine = CheckEngineChoice::Sat;
     options.satConflictLimit = 1000000; // a bound, far above what it needs
@@ -202,9 +208,7 @@ TEST(SatBackend, SettlesKnottyTheSameWayTwice)
 // first, hands the rest over to the back end, and gives the back end's own answer.
 TEST(SatBackend, EngineHandsOverAfterTheSearchsLineAllowance)
 {
-    const Puzzle puzzle = ImportPuzzle(
-        KELMORA_COLLECTION_DIR "/webpbn-survey/webpbn-06574.xml", PuzzleReadOptions {}, nullptr)
-                              .puzzle;
+    const Puzzle puzzle = SurveyPuzzle("webpbn-06574.xml");
     CheckOptions sat;
     sat.engine = CheckEngineChoice::Sat;
     const CheckResult alone = CheckPuzzle(puzzle, sat);
