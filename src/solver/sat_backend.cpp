@@ -263,7 +263,8 @@ public:
                 continue;
             }
             Clause({ startsBy(0, i), blank }); // before the first clue
-            for (int j = 0; j < k; ++j) {
+            // Clues that cannot have started by i, nor any after them, say nothing of it.
+            for (int j = 0; j < k && m_lo[static_cast<std::size_t>(j)] <= i; ++j) {
                 const auto jj = static_cast<std::size_t>(j);
                 const int length = clues[jj].length;
                 // Inside clue j: started at or before i, not at or before i - length.
