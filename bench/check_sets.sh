@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Whole-set timing of `kelmora-cli check` and, when given, of a peer solver beside it.
 #
-#   bench/check_sets.sh CLI_PATH [--peer PEER_PATH] [--rounds N] [--timeout S] SET...
+#   bench/check_sets.sh CLI_PATH [--peer PEER_PATH] [--rounds N] [--timeout S] [--finished] SET...
 #
 # A SET is either
 #   - a directory of puzzles, timed as a group: each puzzle is checked in a process of its own,
@@ -17,6 +17,10 @@
 #     turns. Per round the wall time and peak memory; then the verdicts compared puzzle by
 #     puzzle, the slowest puzzle of each, and the stage totals of our check.
 #
+# With --finished, a puzzle file decided to the last cell is a finished picture judged by its
+# clues, as the window judges one (`check --finished`): the check knows the picture solves them
+# and looks only for another (`kelmora_puzzle_sets colours DIR --painted` writes such files).
+#
 # Every check looks for a second solution (uniqueness). The time limit S (default 60) is per
 # puzzle, for both. The peer is a black-and-white solver with this command line: `PEER -q
 # --timeout S FILE.nin` prints "FILE WxH STATUS time=..." and `PEER -n 2 --timeout S --taai SET
@@ -29,7 +33,7 @@ set -u
 export LC_ALL=C
 
 usage() {
-    echo "usage: $0 CLI_PATH [--peer PEER_PATH] [--rounds N] [--timeout S] SET..." >&2
+    echo "usage: $0 CLI_PATH [--peer PEER_PATH] [--rounds N] [--timeout S] [--finished] SET..." >&2
     exit 2
 }
 
@@ -39,6 +43,7 @@ shift
 peer=
 rounds=3
 limit=60
+finished=()
 sets=()
 while [ $# -gt 0 ]; do
     case $1 in
@@ -57,6 +62,7 @@ while [ $# -gt 0 ]; do
         limit=$2
         shift
         ;;
+    --finished) finished=(--finished) ;;
     -*) usage ;;
     *) sets+=("$1") ;;
     esac
@@ -176,7 +182,7 @@ group() {
     for ((round = 1; round <= rounds; ++round)); do
         for name in "${names[@]}"; do
             file=$dir/$name
-            read -r t mem rc < <(timed "$cli" check --json --timeout "$limit" "$file")
+            read -r t mem rc < <(timed "$cli" check --json "${finished[@]}" --timeout "$limit" "$file")
             fields=$(our_fields <"$work/out")
             echo "$name $t $mem ${fields:-failed - - - -}" >>"$work/ours"
             [ -n "$peer" ] || continue
@@ -239,7 +245,7 @@ whole() {
     echo "== $set: ${#files[@]} puzzles, whole set in one process, $rounds rounds"
     : >"$work/rounds"
     for ((round = 1; round <= rounds; ++round)); do
-        read -r t mem rc < <(cd "$work/set" && timed "$cli" check --jobs 1 --json \
+        read -r t mem rc < <(cd "$work/set" && timed "$cli" check --jobs 1 --json "${finished[@]}" \
             --timeout "$limit" "${files[@]}")
         cp "$work/out" "$work/ours.jsonl"
         echo "ours $round $t $mem $rc" >>"$work/rounds"

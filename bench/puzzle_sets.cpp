@@ -1,7 +1,7 @@
 // Writes the generated puzzle sets of the whole-set benchmark (bench/check_sets.sh):
 //
 //   kelmora_puzzle_sets tournament COUNT SEED   a tournament-style set on standard output
-//   kelmora_puzzle_sets colours DIR             the random colour families, as .kmr files
+//   kelmora_puzzle_sets colours DIR [--painted] the random colour families, as .kmr files
 //
 // The tournament style is that of the computer nonogram tournaments' sets: COUNT random
 // 25 x 25 black-and-white pictures whose share of filled cells falls evenly from the first
@@ -11,7 +11,8 @@
 //
 // The colour families are half-filled random pictures of 30 x 30 and 50 x 50 with 2, 3 and 4
 // colours, five seeds each: in strokes (RandomPicture), "colours-SIZE-C-SEED.kmr", and scattered
-// cell by cell, "scattered-SIZE-C-SEED.kmr".
+// cell by cell, "scattered-SIZE-C-SEED.kmr". With --painted the files keep their pictures, for
+// `check --finished`, which judges a finished picture by its clues as the window does.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -83,7 +84,7 @@ std::vector<std::int16_t> ScatteredPicture(const RandomPictureShape &shape)
     return picture;
 }
 
-int WriteColourFamilies(const std::string &dir)
+int WriteColourFamilies(const std::string &dir, bool painted)
 {
     for (const bool scattered : { false, true }) {
         for (const int size : { 30, 50 }) {
@@ -91,8 +92,14 @@ int WriteColourFamilies(const std::string &dir)
                 for (std::uint32_t seed = 1; seed <= 5; ++seed) {
                     const RandomPictureShape shape { size, size, colours, 50,
                         static_cast<std::uint32_t>(size * 1000 + colours * 100) + seed };
-                    const std::vector<std::uint8_t> bytes = StorePuzzle(PuzzleOfPicture(
-                        shape, scattered ? ScatteredPicture(shape) : RandomPicture(shape)));
+                    const std::vector<std::int16_t> picture
+                        = scattered ? ScatteredPicture(shape) : RandomPicture(shape);
+                    Puzzle puzzle = PuzzleOfPicture(shape, picture);
+                    if (painted) {
+                        for (std::size_t cell = 0; cell < picture.size(); ++cell)
+                            StoreCellCode(puzzle.cells[cell], picture[cell]);
+                    }
+                    const std::vector<std::uint8_t> bytes = StorePuzzle(puzzle);
                     const std::string path = dir + (scattered ? "/scattered-" : "/colours-")
                         + std::to_string(size) + "-" + std::to_string(colours) + "-"
                         + std::to_string(seed) + ".kmr";
@@ -114,7 +121,7 @@ int Usage()
 {
     std::fprintf(stderr,
         "usage: kelmora_puzzle_sets tournament COUNT SEED\n"
-        "       kelmora_puzzle_sets colours DIR\n");
+        "       kelmora_puzzle_sets colours DIR [--painted]\n");
     return 2;
 }
 
@@ -129,7 +136,8 @@ int main(int argc, char **argv)
         return WriteTournament(
             count, static_cast<std::uint32_t>(std::strtoul(argv[3], nullptr, 10)));
     }
-    if (argc == 3 && std::strcmp(argv[1], "colours") == 0)
-        return WriteColourFamilies(argv[2]);
+    if ((argc == 3 || (argc == 4 && std::strcmp(argv[3], "--painted") == 0))
+        && std::strcmp(argv[1], "colours") == 0)
+        return WriteColourFamilies(argv[2], argc == 4);
     return Usage();
 }

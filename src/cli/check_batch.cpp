@@ -27,9 +27,10 @@ struct Report
 class Batch
 {
 public:
-    Batch(const std::vector<std::string> &files, const CheckOptions &options)
+    Batch(const std::vector<std::string> &files, const CheckOptions &options, bool finishedPictures)
         : m_files(files)
         , m_options(options)
+        , m_finishedPictures(finishedPictures)
         , m_reports(files.size())
     {
     }
@@ -81,7 +82,11 @@ private:
                 = "{\"file\": " + JsonString(file) + ", \"error\": " + JsonString(e.what()) + "}\n";
             return report;
         }
-        const CheckResult result = engine.Run(read.puzzle, m_options);
+        Puzzle puzzle = read.puzzle;
+        CheckOptions options = m_options;
+        if (m_finishedPictures)
+            TakeFinishedPicture(puzzle, options);
+        const CheckResult result = engine.Run(puzzle, options);
         report.timedOut = result.verdict == CheckVerdict::TimedOut;
         report.line = FormatCheckJson(result, read.puzzle, &file);
         return report;
@@ -89,6 +94,7 @@ private:
 
     const std::vector<std::string> &m_files;
     const CheckOptions &m_options;
+    const bool m_finishedPictures;
     std::atomic<std::size_t> m_next { 0 };
     std::mutex m_mutex;
     std::condition_variable m_ready;
@@ -97,9 +103,10 @@ private:
 
 } // namespace
 
-int CheckFiles(const std::vector<std::string> &files, const CheckOptions &options, int jobs)
+int CheckFiles(const std::vector<std::string> &files, const CheckOptions &options, int jobs,
+    bool finishedPictures)
 {
-    Batch batch(files, options);
+    Batch batch(files, options, finishedPictures);
     std::vector<std::thread> threads;
     const std::size_t count = std::min(files.size(), static_cast<std::size_t>(std::max(jobs, 1)));
     for (std::size_t k = 0; k < count; ++k)

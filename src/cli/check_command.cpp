@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char *CHECK_SYNOPSIS
     = "check [--timeout SECONDS] [--memory-limit MB] [--json] [--engine auto|search|sat] "
-      "[--jobs N] FILE...";
+      "[--jobs N] [--finished] FILE...";
 
 struct CheckArguments
 {
@@ -28,6 +28,7 @@ struct CheckArguments
     bool json = false;
     CheckEngineChoice engine = CheckEngineChoice::Auto;
     int jobs = 0; // 0: one file alone, or as many threads as the machine has cores
+    bool finished = false; // a file decided to the last cell is judged by its clues
 };
 
 bool ParseEngine(const char *name, CheckEngineChoice &engine)
@@ -85,6 +86,8 @@ bool ParseArguments(int argc, char **argv, CheckArguments &args)
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(arg, "--json") == 0)
             args.json = true;
+        else if (std::strcmp(arg, "--finished") == 0)
+            args.finished = true;
         else if (std::strcmp(arg, "--engine") == 0 && hasValue) {
             if (!ParseEngine(argv[++i], args.engine))
                 return false;
@@ -119,13 +122,16 @@ int RunCheckCommand(int argc, char **argv)
         const int jobs = args.jobs > 0
             ? args.jobs
             : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-        return CheckFiles(args.files, options, jobs);
+        return CheckFiles(args.files, options, jobs, args.finished);
     }
 
     Puzzle puzzle;
     if (!LoadCommandPuzzle(args.files.front().c_str(), puzzle))
         return EXIT_CLI_FAILURE;
-    const CheckResult result = CheckPuzzle(puzzle, options);
+    Puzzle checked = puzzle;
+    if (args.finished)
+        TakeFinishedPicture(checked, options);
+    const CheckResult result = CheckPuzzle(checked, options);
     const std::string text
         = args.json ? FormatCheckJson(result, puzzle) : FormatCheckText(result, puzzle);
     std::fwrite(text.data(), 1, text.size(), stdout);

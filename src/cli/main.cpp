@@ -22,7 +22,9 @@ constexpr Subcommand kSubcommands[] = {
         "run the analysis chain as the window does and print the grid", RunSolveCommand },
     { "derive", "derive FILE OUT.kmr", "derive the clues of a finished picture into a new file",
         RunDeriveCommand },
-    { "check", "check [--timeout SECONDS] [--json] [--engine auto|search|sat] [--jobs N] FILE...",
+    { "check",
+        "check [--timeout SECONDS] [--json] [--engine auto|search|sat] [--jobs N] [--finished] "
+        "FILE...",
         "tell whether the puzzle has one solution, several or none; several files (or --jobs)\n"
         "      are checked on N threads (default: the cores), one JSON line each in their order",
         RunCheckCommand },

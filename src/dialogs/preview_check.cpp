@@ -46,8 +46,11 @@ QString PreviewVerdictText(const PreviewVerdict &verdict)
 PreviewVerdict CheckPreview(const Puzzle &picture, const ManualResetEvent *stop)
 {
     Puzzle clues = picture;
-    std::fill(clues.cells.begin(), clues.cells.end(), static_cast<std::int16_t>(CELL_UNDECIDED));
     CheckOptions options;
+    // The picture is known to solve its clues: the full check only looks for another.
+    if (!TakeFinishedPicture(clues, options))
+        std::fill(
+            clues.cells.begin(), clues.cells.end(), static_cast<std::int16_t>(CELL_UNDECIDED));
     options.stop = stop;
     options.timeLimitSeconds = PREVIEW_CHECK_SECONDS;
     // Line solving and probing first: what they leave open is the undecided count.

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <optional>
 
 #include "platform/manual_reset_event.h"
 #include "solver/clue_screen.h"
+#include "solver/derive_clues.h"
 #include "solver/memory_watch.h"
 #include "solver/sat_backend.h"
+#include "solver/swap_neighbour.h"
 
 namespace {
 
@@ -111,6 +114,18 @@ CheckResult CheckPuzzle(const Puzzle &puzzle, const CheckOptions &options)
     return engine.Run(puzzle, options);
 }
 
+bool TakeFinishedPicture(Puzzle &puzzle, CheckOptions &options)
+{
+    if (HasUndecidedCell(puzzle))
+        return false;
+    options.knownSolution.resize(puzzle.cells.size());
+    for (std::size_t cell = 0; cell < puzzle.cells.size(); ++cell) {
+        options.knownSolution[cell] = LoadCellCode(puzzle.cells[cell]);
+        StoreCellCode(puzzle.cells[cell], CELL_UNDECIDED);
+    }
+    return true;
+}
+
 CheckResult CheckEngine::Run(const Puzzle &puzzle, const CheckOptions &options)
 {
     const auto started = std::chrono::steady_clock::now();
@@ -152,6 +167,9 @@ CheckResult CheckEngine::Run(const Puzzle &puzzle, const CheckOptions &options)
             result.differingTotals = screen.totals;
         return finish(CheckVerdict::None, CheckGrade::Lines);
     }
+
+    if (!options.knownSolution.empty() && IsSolutionOf(puzzle, options.knownSolution))
+        result.solutions.push_back(options.knownSolution);
 
     m_width = puzzle.width;
     m_height = puzzle.height;
@@ -220,8 +238,16 @@ CheckResult CheckEngine::Run(const Puzzle &puzzle, const CheckOptions &options)
         break;
     }
 
-    bool toSat = m_options.engine == CheckEngineChoice::Sat;
-    if (!toSat) {
+    // With a solution known before the check, a second one by a swap of four cells costs a
+    // glance, and spares the search and the SAT back end.
+    if (result.solutions.size() == 1) {
+        std::optional<std::vector<std::int16_t>> swapped
+            = FindSwappedSolution(m_grid, result.solutions[0]);
+        if (swapped && *swapped != result.solutions[0])
+            result.solutions.push_back(std::move(*swapped));
+    }
+    bool toSat = m_options.engine == CheckEngineChoice::Sat && result.solutions.size() < 2;
+    if (!toSat && result.solutions.size() < 2) {
         // The back end times itself, also when the search hands over from within.
         const double satBefore = m_stages.sat;
         toSat = Search(result) == State::OverBudget;

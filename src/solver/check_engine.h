@@ -133,3 +133,8 @@ private:
 
 // Runs a check with a fresh engine.
 CheckResult CheckPuzzle(const Puzzle &puzzle, const CheckOptions &options = {});
+
+// A grid decided to the last cell is a finished picture, judged by its clues: its cells are
+// cleared and the picture becomes the options' known solution. False, changing nothing, when
+// some cell is undecided.
+bool TakeFinishedPicture(Puzzle &puzzle, CheckOptions &options);

@@ -65,6 +65,11 @@ struct CheckOptions
     // twice as long at 4000). 0: no such limit.
     std::uint64_t searchLinesPerCell = 100;
     CheckEngineChoice engine = CheckEngineChoice::Auto;
+    // A solution known before the check, as row-major cell codes: the picture a finished
+    // design's clues were drawn from. The check then looks only for another one, which spares
+    // it the search for a first; the verdict is the same. Left out when it does not solve the
+    // puzzle (IsSolutionOf).
+    std::vector<std::int16_t> knownSolution;
     // Conflicts each call of the SAT back end may analyse before the check stops; 0: none.
     std::uint64_t satConflictLimit = 0;
     // Megabytes each call of the SAT back end may add to the process's resident size before

@@ -23,3 +23,22 @@ void DeriveClues(Puzzle &puzzle)
         }
     }
 }
+
+bool IsSolutionOf(const Puzzle &puzzle, const std::vector<std::int16_t> &grid)
+{
+    if (grid.size() != puzzle.cells.size())
+        return false;
+    const int colours = static_cast<int>(puzzle.colors.size());
+    Puzzle shown = puzzle;
+    for (std::size_t cell = 0; cell < grid.size(); ++cell) {
+        const int code = grid[cell];
+        if (code != CELL_BLANK && (code < 0 || code >= colours))
+            return false;
+        const int given = LoadCellCode(puzzle.cells[cell]);
+        if (given != CELL_UNDECIDED && given != code)
+            return false;
+        StoreCellCode(shown.cells[cell], code);
+    }
+    DeriveClues(shown);
+    return shown.lines == puzzle.lines;
+}

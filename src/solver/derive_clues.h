@@ -1,6 +1,9 @@
 // Reverse analysis: the clue lists a finished picture shows.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/translation_mark.h"
 
 struct Puzzle;
@@ -17,3 +20,7 @@ bool HasUndecidedCell(const Puzzle &puzzle);
 // Replaces every column's and row's clues by the runs of colour its cells show. Cells, size
 // and colours stay as they are. The grid must hold no undecided cell.
 void DeriveClues(Puzzle &puzzle);
+
+// True when the grid (row-major cell codes, every cell blank or a colour of the puzzle) shows
+// exactly the puzzle's clues and keeps its decided cells: a solution of the puzzle.
+bool IsSolutionOf(const Puzzle &puzzle, const std::vector<std::int16_t> &grid);

@@ -23,7 +23,9 @@ bool CCheckRunner::Start(const Puzzle &puzzle)
     CheckOptions options;
     options.stop = StopEvent();
     options.progress = &m_progress;
-    return Launch([copy = puzzle, options] { return CheckPuzzle(copy, options); },
+    Puzzle checked = puzzle;
+    TakeFinishedPicture(checked, options);
+    return Launch([copy = std::move(checked), options] { return CheckPuzzle(copy, options); },
         [this](const CheckResult &result) { emit Finished(result); });
 }
 

@@ -13,8 +13,9 @@ public:
     explicit CCheckRunner(QObject *parent = nullptr);
     ~CCheckRunner() override;
 
-    // Starts a check of a copy of the puzzle; false when one runs or no thread could start.
-    // A stopped check still sends Finished, with a stopped verdict.
+    // Starts a check of a copy of the puzzle, a grid decided to the last cell judged by its
+    // clues (TakeFinishedPicture); false when one runs or no thread could start. A stopped
+    // check still sends Finished, with a stopped verdict.
     bool Start(const Puzzle &puzzle);
     // The counts so far of the running check.
     CheckCounts Progress() const;

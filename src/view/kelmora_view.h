@@ -239,9 +239,9 @@ private:
     void Zoom(int step);
     void PostAnalysisStart();
     void OnCheckFinished(const CheckResult &result);
-    // What the check and the map of where logic stalls look at: the puzzle, or, for a grid
-    // decided to the last cell, its clues alone (checked against itself, every cell would be
-    // a given).
+    // What the map of where logic stalls looks at: the puzzle, or, for a grid decided to the
+    // last cell, its clues alone (checked against itself, every cell would be a given). The
+    // check's runner does the same for itself and keeps the picture as a known solution.
     Puzzle CheckedPuzzle() const;
     // The verdict on a grid with no undecided cell, checked from its clues alone.
     void ShowDecidedGridVerdict(const CheckResult &result);

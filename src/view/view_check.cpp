@@ -109,7 +109,7 @@ void CKelmoraView::OnUniquenessCheck()
     }
     // A grid decided to the last cell is judged by its clues: whether it is their one solution.
     m_bCheckingDecidedGrid = !HasUndecidedCell(m_pDoc->GetPuzzle());
-    if (!m_pCheck->Start(CheckedPuzzle()))
+    if (!m_pCheck->Start(m_pDoc->GetPuzzle()))
         return;
     m_pCheckTimer->start();
     if (m_pFrame)

@@ -456,6 +456,111 @@ TEST(CheckEngine, LinesPackedAcrossWordsInTheMemo)
     }
 }
 
+// A finished picture's check knows the picture solves its clues and looks only for another:
+// the verdict of every engine is that of the check from the clues alone, the picture comes
+// first, and a second solution is another real one.
+TEST(CheckEngine, FinishedPictureOnlyLooksForAnother)
+{
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        RandomPictureShape shape;
+        shape.width = 3 + static_cast<int>(seed % 9);
+        shape.height = 3 + static_cast<int>(seed * 5 % 11);
+        shape.colours = 1 + static_cast<int>(seed % 4);
+        shape.fillPercent = 40 + static_cast<int>(seed % 3) * 10;
+        shape.seed = seed;
+        const std::vector<std::int16_t> picture = RandomPicture(shape);
+        const Puzzle clues = PuzzleOfPicture(shape, picture);
+        Puzzle painted = clues;
+        for (std::size_t cell = 0; cell < picture.size(); ++cell)
+            StoreCellCode(painted.cells[cell], picture[cell]);
+        for (const CheckEngineChoice engine :
+            { CheckEngineChoice::Auto, CheckEngineChoice::Search, CheckEngineChoice::Sat }) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", engine "
+                + std::to_string(static_cast<int>(engine)));
+            CheckOptions options;
+            options.engine = engine;
+            const CheckResult plain = CheckPuzzle(clues, options);
+            Puzzle checked = painted;
+            ASSERT_TRUE(TakeFinishedPicture(checked, options));
+            EXPECT_EQ(checked.cells, clues.cells);
+            const CheckResult known = CheckPuzzle(checked, options);
+            EXPECT_EQ(known.verdict, plain.verdict);
+            ASSERT_FALSE(known.solutions.empty());
+            EXPECT_EQ(known.solutions[0], picture);
+            if (known.verdict == CheckVerdict::Multiple) {
+                ASSERT_EQ(known.solutions.size(), 2u);
+                EXPECT_NE(known.solutions[1], picture);
+                EXPECT_TRUE(Solves(clues, known.solutions[1]));
+                EXPECT_FALSE(known.differing.empty());
+            } else {
+                EXPECT_EQ(known.solutions.size(), 1u);
+            }
+        }
+    }
+}
+
+// A "known" solution that does not solve the puzzle is left out: the check is the one without it.
+TEST(CheckEngine, KnownSolutionThatDoesNotSolveIsLeftOut)
+{
+    const RandomPictureShape shape { 8, 7, 2, 50, 11 };
+    const std::vector<std::int16_t> picture = RandomPicture(shape);
+    Puzzle puzzle = PuzzleOfPicture(shape, picture);
+    // A given that the picture keeps, so that breaking it is a case of its own.
+    StoreCellCode(puzzle.cells[5], picture[5]);
+    const CheckResult plain = CheckPuzzle(puzzle);
+
+    std::vector<std::int16_t> otherPicture = picture;
+    otherPicture[20] = otherPicture[20] == CELL_BLANK ? 0 : CELL_BLANK;
+    std::vector<std::int16_t> badColour = picture;
+    badColour[9] = 2;
+    std::vector<std::int16_t> undecided = picture;
+    undecided[9] = CELL_UNDECIDED;
+    std::vector<std::int16_t> short_ = picture;
+    short_.pop_back();
+    struct Row
+    {
+        const char *name;
+        std::vector<std::int16_t> known;
+    };
+    const Row rows[] = {
+        { "shows other clues", otherPicture },
+        { "a colour the puzzle lacks", badColour },
+        { "an undecided cell", undecided },
+        { "one cell short", short_ },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        CheckOptions options;
+        options.knownSolution = row.known;
+        const CheckResult r = CheckPuzzle(puzzle, options);
+        EXPECT_EQ(r.verdict, plain.verdict);
+        EXPECT_EQ(r.solutions, plain.solutions);
+        EXPECT_EQ(r.counts.lines, plain.counts.lines);
+        EXPECT_EQ(r.counts.guesses, plain.counts.guesses);
+    }
+
+    // The picture breaking the given: the other value there, clues and all derived anew.
+    Puzzle given = puzzle;
+    StoreCellCode(given.cells[5], picture[5] == CELL_BLANK ? 0 : CELL_BLANK);
+    Puzzle shown = given;
+    for (std::size_t cell = 0; cell < picture.size(); ++cell)
+        StoreCellCode(shown.cells[cell], picture[cell]);
+    DeriveClues(shown);
+    given.lines = shown.lines;
+    CheckOptions options;
+    options.knownSolution = picture;
+    const CheckResult r = CheckPuzzle(given, options);
+    for (const auto &solution : r.solutions)
+        EXPECT_TRUE(Solves(given, solution));
+
+    // A grid with an undecided cell is no finished picture.
+    Puzzle open = puzzle;
+    CheckOptions untouched;
+    EXPECT_FALSE(TakeFinishedPicture(open, untouched));
+    EXPECT_EQ(open.cells, puzzle.cells);
+    EXPECT_TRUE(untouched.knownSolution.empty());
+}
+
 TEST(CheckEngine, SameInputSameResult)
 {
     RandomPictureShape shape { 30, 25, 3, 50, 77 };

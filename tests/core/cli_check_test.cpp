@@ -6,6 +6,7 @@
 #include "cli_process.h"
 #include "model/puzzle_file.h"
 #include "shared_puzzle_files.h"
+#include "solver/derive_clues.h"
 #include "solver/random_picture.h"
 
 namespace {
@@ -141,6 +142,57 @@ TEST_F(CliCheck, MemoryLimitStopsTheSatBackEnd)
 
     const CliResult text = RunCli({ "check", "--engine", "sat", "--memory-limit", "16", path });
     EXPECT_EQ(text.out.rfind("verdict: stopped (memory limit)\n", 0), 0u) << text.out;
+}
+
+// --finished judges a painted grid by its clues, the picture first among the solutions; a
+// grid with an undecided cell, and any grid without the option, keeps its cells as givens.
+TEST_F(CliCheck, FinishedPictureJudgedByItsClues)
+{
+    // Two cells on a diagonal of a 2 x 2 grid: the other diagonal shows the same clues.
+    Puzzle painted;
+    MakeEmptyPuzzle(painted, 2, 2);
+    painted.SetCell(0, 0, 0);
+    painted.SetCell(1, 0, CELL_BLANK);
+    painted.SetCell(0, 1, CELL_BLANK);
+    painted.SetCell(1, 1, 0);
+    DeriveClues(painted);
+    Puzzle open = painted;
+    open.SetCell(1, 1, CELL_UNDECIDED);
+    const auto write = [&](const Puzzle &puzzle, const char *name) {
+        const std::string path = Path(name);
+        const std::vector<std::uint8_t> bytes = StorePuzzle(puzzle);
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char *>(bytes.data()),
+                static_cast<std::streamsize>(bytes.size()));
+        return path;
+    };
+    const std::string paintedPath = write(painted, "painted.kmr");
+    const std::string openPath = write(open, "open.kmr");
+
+    struct Case
+    {
+        const char *name;
+        std::vector<std::string> arguments;
+        std::string start; // how the JSON line starts
+        std::string solutions;
+    };
+    const Case cases[] = {
+        { "finished", { "check", "--json", "--finished", paintedPath },
+            "{\"verdict\": \"multiple\"", "\"solutions\": [[\"0.\", \".0\"], [\".0\", \"0.\"]]" },
+        { "batch", { "check", "--jobs", "1", "--finished", paintedPath },
+            "{\"file\": ", "\"verdict\": \"multiple\"" },
+        { "givens", { "check", "--json", paintedPath }, "{\"verdict\": \"unique\"",
+            "\"solutions\": [[\"0.\", \".0\"]]" },
+        { "not finished", { "check", "--json", "--finished", openPath }, "{\"verdict\": \"unique\"",
+            "\"solutions\": [[\"0.\", \".0\"]]" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliResult run = RunCli(c.arguments);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out.rfind(c.start, 0), 0u) << run.out;
+        EXPECT_NE(run.out.find(c.solutions), std::string::npos) << run.out;
+    }
 }
 
 TEST_F(CliCheck, BatchReportsEveryFileInOrder)

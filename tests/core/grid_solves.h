@@ -12,15 +12,7 @@
 // True when the grid shows the puzzle's clues and keeps its decided cells.
 inline bool Solves(const Puzzle &puzzle, const std::vector<std::int16_t> &grid)
 {
-    Puzzle filled = puzzle;
-    for (std::size_t cell = 0; cell < grid.size(); ++cell) {
-        const int given = LoadCellCode(puzzle.cells[cell]);
-        if (given != CELL_UNDECIDED && given != grid[cell])
-            return false;
-        StoreCellCode(filled.cells[cell], grid[cell]);
-    }
-    DeriveClues(filled);
-    return filled.lines == puzzle.lines;
+    return IsSolutionOf(puzzle, grid);
 }
 
 // The puzzle's cells as value sets: its decided cells fixed, every other value open.
