@@ -158,6 +158,9 @@ bool SuggestionSearch::Check(CheckGrade deepest, CheckResult &result)
     }
     if (m_options.lineLimit != 0)
         options.lineLimit = m_options.lineLimit - m_lines;
+    // The picture solves its own clues: a full check looks only for another solution.
+    if (deepest == CheckGrade::Guessing)
+        options.knownSolution = m_picture;
     result = m_engine.Run(m_check, options);
     m_lines += result.counts.lines;
     if (result.verdict == CheckVerdict::TimedOut)
