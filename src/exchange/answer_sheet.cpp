@@ -19,6 +19,11 @@ ExchangePuzzle WithSolution(const ExchangePuzzle &puzzle)
 ExchangePuzzle CluesAlone(const ExchangePuzzle &puzzle)
 {
     ExchangePuzzle open = puzzle;
+    CheckOptions finished;
+    if (TakeFinishedPicture(open.puzzle, finished)) {
+        open.clearedPicture = std::move(finished.knownSolution);
+        return open;
+    }
     for (std::int16_t &cell : open.puzzle.cells)
         StoreCellCode(cell, CELL_UNDECIDED);
     return open;
@@ -56,6 +61,7 @@ std::optional<ExchangePuzzle> WithSolution(
     CheckOptions options;
     options.timeLimitSeconds = ANSWER_CHECK_SECONDS;
     options.stop = stop;
+    options.knownSolution = puzzle.clearedPicture;
     const CheckResult result = CheckEngine().Run(puzzle.puzzle, options);
     switch (result.verdict) {
     case CheckVerdict::Unique:

@@ -26,7 +26,8 @@ ExchangePuzzle WithSolution(const ExchangePuzzle &puzzle);
 ExchangePuzzle WebPageAnswer(const ExchangePuzzle &puzzle);
 
 // The two halves of WebPageAnswer for a caller that runs the search itself: the puzzle with
-// every cell undecided, and an answer sheet's refusal restated for a web page.
+// every cell undecided (a finished picture kept aside as `clearedPicture`), and an answer
+// sheet's refusal restated for a web page.
 ExchangePuzzle CluesAlone(const ExchangePuzzle &puzzle);
 ExchangeError AsWebPageError(const ExchangeError &error);
 

@@ -9,6 +9,9 @@
 struct ExchangePuzzle
 {
     Puzzle puzzle;
+    // The cells of a finished picture that CluesAlone cleared: the search for the clues' one
+    // solution knows the picture solves them and looks only for another. Writers ignore it.
+    std::vector<std::int16_t> clearedPicture = {};
 };
 
 // Limits every reader keeps to, whatever the file claims.

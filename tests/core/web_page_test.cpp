@@ -11,7 +11,9 @@
 #include "exchange/answer_sheet.h"
 #include "exchange/exchange_error.h"
 #include "exchange/puzzle_exchange.h"
+#include "model/puzzle_file_io.h"
 #include "shared_puzzle_files.h"
+#include "solver/derive_clues.h"
 #include "solver_fixtures.h"
 
 namespace {
@@ -54,6 +56,26 @@ TEST(WebPage, OnlyPuzzlesWithOneSolutionGetAPage)
             ASSERT_TRUE(c.refusal) << e.what();
             EXPECT_EQ(e.Message().id, *c.refusal);
         }
+    }
+}
+
+// A finished picture's page knows the picture solves its clues: a design whose clues alone
+// take the check minutes is refused at once for its second solution, not for the time.
+TEST(WebPage, FinishedPictureRefusedForASecondSolutionAtOnce)
+{
+    ExchangePuzzle painted;
+    ASSERT_EQ(LoadPuzzleFile(
+                  KELMORA_PUZZLES_DIR "/hard/scattered_two_colours_50_painted.kmr", painted.puzzle),
+        LoadError::None);
+    ASSERT_FALSE(HasUndecidedCell(painted.puzzle));
+    const ExchangePuzzle clues = CluesAlone(painted);
+    EXPECT_TRUE(HasUndecidedCell(clues.puzzle));
+    EXPECT_EQ(clues.clearedPicture, painted.puzzle.cells);
+    try {
+        WebPageAnswer(painted);
+        ADD_FAILURE() << "a page was made";
+    } catch (const ExchangeError &e) {
+        EXPECT_EQ(e.Message().id, MessageId::PageSeveral) << e.what();
     }
 }
 
