@@ -30,6 +30,18 @@ std::vector<std::string> Rows(const std::vector<std::int16_t> &grid, int width)
     return rows;
 }
 
+// A picture's shape by seed: 2 x 2 to 12 x 14, 1 to 4 colours, 35% to 75% filled.
+RandomPictureShape MixedShape(std::uint32_t seed)
+{
+    RandomPictureShape shape;
+    shape.width = 2 + static_cast<int>(seed % 11);
+    shape.height = 2 + static_cast<int>(seed * 7 % 13);
+    shape.colours = 1 + static_cast<int>(seed % 4);
+    shape.fillPercent = 35 + static_cast<int>(seed % 5) * 10;
+    shape.seed = seed;
+    return shape;
+}
+
 TEST(CheckEngine, SharedPuzzlesAsTheirReadmeSays)
 {
     struct Case
@@ -88,12 +100,7 @@ TEST(CheckEngine, RandomPicturesAreAmongTheSolutions)
     int unique = 0;
     int multiple = 0;
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-        RandomPictureShape shape;
-        shape.width = 2 + static_cast<int>(seed % 11);
-        shape.height = 2 + static_cast<int>(seed * 7 % 13);
-        shape.colours = 1 + static_cast<int>(seed % 4);
-        shape.fillPercent = 35 + static_cast<int>(seed % 5) * 10;
-        shape.seed = seed;
+        const RandomPictureShape shape = MixedShape(seed);
         const std::vector<std::int16_t> picture = RandomPicture(shape);
         const Puzzle puzzle = PuzzleOfPicture(shape, picture);
         SCOPED_TRACE(seed);
@@ -462,12 +469,7 @@ TEST(CheckEngine, LinesPackedAcrossWordsInTheMemo)
 TEST(CheckEngine, FinishedPictureOnlyLooksForAnother)
 {
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
-        RandomPictureShape shape;
-        shape.width = 3 + static_cast<int>(seed % 9);
-        shape.height = 3 + static_cast<int>(seed * 5 % 11);
-        shape.colours = 1 + static_cast<int>(seed % 4);
-        shape.fillPercent = 40 + static_cast<int>(seed % 3) * 10;
-        shape.seed = seed;
+        const RandomPictureShape shape = MixedShape(seed);
         const std::vector<std::int16_t> picture = RandomPicture(shape);
         const Puzzle clues = PuzzleOfPicture(shape, picture);
         Puzzle painted = clues;
