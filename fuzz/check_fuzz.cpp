@@ -2,7 +2,7 @@
 // way, through the SAT back end with a small conflict limit, and by the search alone starting
 // again after a guess or two, so that restarts, the turned value order and the noise all run. It
 // must end without a crash, whatever it calls a solution must solve the puzzle, and finished
-// checks agree.
+// checks agree; so does a check that knows a solution beforehand.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -78,5 +78,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Check(own.verdict == bySat.verdict, "the search and the SAT back end disagree");
     if (Finished(bySearch) && Finished(bySat))
         Check(bySearch.verdict == bySat.verdict, "the restarting search and the back end disagree");
+
+    // A solution known before the check: one found above, which comes first and keeps the
+    // verdict; and the file's own cells as a finished picture, which mostly do not solve it and
+    // must then be left out.
+    if (!own.solutions.empty()) {
+        CheckOptions known = options;
+        known.knownSolution = own.solutions[0];
+        const CheckResult r = CheckPuzzle(puzzle, known);
+        CheckAnswer(puzzle, r);
+        Check(!r.solutions.empty() && r.solutions[0] == own.solutions[0],
+            "the known solution is not the first");
+        if (Finished(r) && Finished(own))
+            Check(r.verdict == own.verdict, "a known solution changes the verdict");
+    }
+    Puzzle cleared = puzzle;
+    CheckOptions finished = options;
+    if (TakeFinishedPicture(cleared, finished))
+        CheckAnswer(cleared, CheckPuzzle(cleared, finished));
     return 0;
 }

@@ -387,7 +387,8 @@ bool CheckEngine::SolveLine(int line)
     if (bits != 0) {
         keyWords = (static_cast<std::size_t>(length) * bits + 63) / 64;
         m_key.resize(keyWords);
-        PackLine(m_grid.Set(start), stride, length, bits, m_key.data());
+        // A line of no cells (a grid 0 wide or high) has no set to start from.
+        PackLine(length > 0 ? m_grid.Set(start) : nullptr, stride, length, bits, m_key.data());
         key = m_key.data();
     } else {
         m_grid.CopyLine(line, m_lineBits.data());

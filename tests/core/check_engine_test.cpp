@@ -394,6 +394,16 @@ TEST(CheckEngine, BadPuzzlesHaveNoSolution)
     const CheckResult r = CheckPuzzle(wide);
     EXPECT_EQ(r.verdict, CheckVerdict::Unique);
     EXPECT_EQ(r.grade, CheckGrade::Lines);
+
+    // Rows of no cells and no clues: the empty grid is their one solution (the line memo packs
+    // no cells; the fuzz target found it reading before the grid's first set).
+    for (const auto &[width, height] : { std::pair { 0, 3 }, std::pair { 3, 0 } }) {
+        Puzzle empty;
+        MakeEmptyPuzzle(empty, width, height);
+        const CheckResult e = CheckPuzzle(empty);
+        EXPECT_EQ(e.verdict, CheckVerdict::Unique);
+        EXPECT_EQ(e.solutions, std::vector<std::vector<std::int16_t>> { {} });
+    }
 }
 
 TEST(CheckEngine, ManyColoursOutsideTheFastPath)
