@@ -23,8 +23,8 @@ constexpr Subcommand kSubcommands[] = {
     { "derive", "derive FILE OUT.kmr", "derive the clues of a finished picture into a new file",
         RunDeriveCommand },
     { "check",
-        "check [--timeout SECONDS] [--json] [--engine auto|search|sat] [--jobs N] [--finished] "
-        "FILE...",
+        "check [--timeout SECONDS] [--memory-limit MB] [--json] [--engine auto|search|sat] "
+        "[--jobs N] [--finished] FILE...",
         "tell whether the puzzle has one solution, several or none; several files (or --jobs)\n"
         "      are checked on N threads (default: the cores), one JSON line each in their order",
         RunCheckCommand },
