@@ -246,16 +246,18 @@ CheckResult CheckEngine::Run(const Puzzle &puzzle, const CheckOptions &options)
         if (swapped && *swapped != result.solutions[0])
             result.solutions.push_back(std::move(*swapped));
     }
-    bool toSat = m_options.engine == CheckEngineChoice::Sat && result.solutions.size() < 2;
-    if (!toSat && result.solutions.size() < 2) {
-        // The back end times itself, also when the search hands over from within.
-        const double satBefore = m_stages.sat;
-        toSat = Search(result) == State::OverBudget;
-        endStage(m_stages.search);
-        m_stages.search -= m_stages.sat - satBefore;
+    if (result.solutions.size() < 2) {
+        bool toSat = m_options.engine == CheckEngineChoice::Sat;
+        if (!toSat) {
+            // The back end times itself, also when the search hands over from within.
+            const double satBefore = m_stages.sat;
+            toSat = Search(result) == State::OverBudget;
+            endStage(m_stages.search);
+            m_stages.search -= m_stages.sat - satBefore;
+        }
+        if (toSat)
+            SettleWithSat(result);
     }
-    if (toSat)
-        SettleWithSat(result);
     CheckVerdict verdict = CheckVerdict::None;
     if (result.solutions.size() == 1)
         verdict = CheckVerdict::Unique;
@@ -361,7 +363,7 @@ void CheckEngine::SizeMemo(std::size_t slotsPerLine)
     m_memoPerLine = slotsPerLine;
     const std::size_t slots = std::min(
         static_cast<std::size_t>(LineCount()) * slotsPerLine, kMemoMostWords / slotWords);
-    m_memo.Reset(slots, keyWords, keyWords);
+    m_memo.Reset(slots, keyWords);
     m_memoGrowsAt = slotsPerLine < kMemoPerLine ? m_counts.lines + kMemoLinesPerSlot * slots
                                                 : std::numeric_limits<std::uint64_t>::max();
 }
@@ -408,7 +410,7 @@ bool CheckEngine::SolveLine(int line)
             PackLine(m_allowed.data(), 1, length, bits, m_packedAllowed.data());
             allowed = m_packedAllowed.data();
         }
-        m_memo.Store(line, key, keyWords, fits, allowed, bits != 0 ? keyWords : lineWords);
+        m_memo.Store(line, key, keyWords, fits, allowed);
     }
     if (!fits)
         return false;

@@ -43,11 +43,10 @@ std::uint64_t InfoOf(int line, std::size_t words)
 
 } // namespace
 
-void LineMemo::Reset(std::size_t slots, std::size_t keyWords, std::size_t allowedWords)
+void LineMemo::Reset(std::size_t slots, std::size_t keyWords)
 {
     m_keyWords = keyWords;
-    m_allowedWords = allowedWords;
-    m_stride = kHeader + keyWords + allowedWords;
+    m_stride = kHeader + 2 * keyWords;
     m_slotCount = std::bit_floor(std::max<std::size_t>(slots, 1));
     if (m_slotCount * m_stride > m_capacity) {
         m_capacity = m_slotCount * m_stride;
@@ -79,10 +78,10 @@ bool LineMemo::Find(int line, const std::uint64_t *key, std::size_t words, bool 
     return true;
 }
 
-void LineMemo::Store(int line, const std::uint64_t *key, std::size_t words, bool fits,
-    const std::uint64_t *allowed, std::size_t allowedWords)
+void LineMemo::Store(
+    int line, const std::uint64_t *key, std::size_t words, bool fits, const std::uint64_t *allowed)
 {
-    if (words > m_keyWords || allowedWords > m_allowedWords)
+    if (words > m_keyWords)
         return;
     m_eraOf[m_last] = m_era;
     std::uint64_t *slot = &m_slots[m_last * m_stride];
@@ -90,5 +89,5 @@ void LineMemo::Store(int line, const std::uint64_t *key, std::size_t words, bool
     slot[1] = (InfoOf(line, words) << 1) | (fits ? 1u : 0u);
     std::copy(key, key + words, slot + kHeader);
     if (fits)
-        std::copy(allowed, allowed + allowedWords, slot + kHeader + m_keyWords);
+        std::copy(allowed, allowed + words, slot + kHeader + m_keyWords);
 }

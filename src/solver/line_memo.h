@@ -13,24 +13,23 @@
 class LineMemo
 {
 public:
-    // About `slots` entries (rounded down to a power of two) for keys of up to `keyWords` words
-    // and outcomes of up to `allowedWords`, all empty. Cheap however many slots: the slots'
-    // memory is neither cleared nor touched until a Store writes it.
-    void Reset(std::size_t slots, std::size_t keyWords, std::size_t allowedWords);
+    // About `slots` entries (rounded down to a power of two) for keys of up to `keyWords` words,
+    // all empty; an outcome is stored as its key is, in as many words. Cheap however many
+    // slots: the slots' memory is neither cleared nor touched until a Store writes it.
+    void Reset(std::size_t slots, std::size_t keyWords);
 
     // The remembered outcome of `line` under `key` (`words` words): true when there is one,
-    // with `fits` false for a line without arrangement and `allowed` the values its
-    // arrangements allow, as stored. Keeps the slot for a Store after a miss.
+    // with `fits` false for a line without arrangement and `allowed` (`words` words) the values
+    // its arrangements allow, as stored. Keeps the slot for a Store after a miss.
     bool Find(int line, const std::uint64_t *key, std::size_t words, bool &fits,
         const std::uint64_t *&allowed);
     // Remembers the outcome of the line of the last Find, replacing the slot's entry.
     void Store(int line, const std::uint64_t *key, std::size_t words, bool fits,
-        const std::uint64_t *allowed, std::size_t allowedWords);
+        const std::uint64_t *allowed);
 
 private:
     std::size_t m_stride = 0; // words per slot: header, then key, then allowed
     std::size_t m_keyWords = 0;
-    std::size_t m_allowedWords = 0;
     // A slot holds an entry when its era is the current one; a slot never written is never
     // read, so the slots' words need no clearing.
     std::unique_ptr<std::uint64_t[]> m_slots;
